@@ -1,0 +1,40 @@
+// Bases of the process-wide managers. An instance is made on first use, on the main thread, and is never released, so
+// it can still be reached while other objects are torn down at exit.
+#pragma once
+
+template <class T>
+class SingleTon {
+ public:
+  SingleTon(const SingleTon&) = delete;
+  SingleTon& operator=(const SingleTon&) = delete;
+
+  static T& Inst() {
+    if (!m_Instance) m_Instance = new T();
+    return *m_Instance;
+  }
+
+ protected:
+  SingleTon() = default;
+  ~SingleTon() = default;
+
+ private:
+  static inline T* m_Instance = nullptr;
+};
+
+// A manager that has to be set up. Its callers run Initialize and decide what a false result means.
+template <class T>
+class MgrBase : public SingleTon<T> {
+ public:
+  virtual bool Initialize() = 0;
+
+  bool IsInitialize = false;  // set by the managers that need the mark
+
+ protected:
+  virtual ~MgrBase() = default;
+};
+
+template <class T>
+class CBaseSingleTon : private SingleTon<T> {
+ public:
+  static T& GetInstance() { return SingleTon<T>::Inst(); }
+};
