@@ -25,6 +25,10 @@ template <class Table>
 concept Message = kPacketId<Table>
 != PacketID::None;
 
+bool IsResponse(PacketID id);
+// Whether the server answers `id`, which it then does with id + 1.
+bool IsAnswered(PacketID id);
+
 // Whether `body` is a sound table of the kind that `id` names. The generated accessors check no bounds, so nothing
 // reads a received body that has not passed this. The body must start at an address aligned to 8.
 bool Verify(PacketID id, std::span<const uint8_t> body);

@@ -1,0 +1,36 @@
+// Cuts the byte stream of a connection into messages.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "protocol/Enums_generated.h"
+
+// One received message. Its body has not been verified yet.
+struct Packet {
+  NetCommon::PacketID ID = NetCommon::PacketID::None;
+  std::vector<uint8_t> Message;
+};
+
+class ReceiveBuffer {
+ public:
+  static constexpr int32_t kMaxLength = 16 << 20;
+
+  void DataReceive(std::span<const uint8_t> received);
+  bool HavePacket() const;
+  // Removes the frame at the front. Only while HavePacket.
+  Packet TakePacket();
+
+  // The frame at the front has an impossible length. Nothing marks the start of the next one, so the connection has to
+  // be closed.
+  bool IsBroken() const;
+  bool IsEmpty() const { return Pending().empty(); }
+
+ private:
+  std::span<const uint8_t> Pending() const { return std::span(backupBuffer).subspan(m_Taken); }
+
+  std::vector<uint8_t> backupBuffer;
+  size_t m_Taken = 0;  // bytes at the front that are already handed out
+};
