@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/Random.h"
+
 namespace Constant {
 
 // Content unlock
@@ -197,5 +199,8 @@ inline constexpr const char* SoldierAllSpriteName = "Soldier_Type_Balance";
 inline constexpr const char* SpriteBrownName = "hero_btn_2";
 inline constexpr const char* SpriteRedName = "hero_btn_5";
 inline constexpr const char* SpriteGreenName = "hero_btn_3";
+
+// The generator that battles, minigames and every other feature draw from. Seed it to repeat a run.
+inline Random staticRandom{Random::FreshSeed()};
 
 }  // namespace Constant

@@ -1,6 +1,8 @@
-// Bases of the process-wide managers. An instance is made on first use, on the main thread, and is never released, so
-// it can still be reached while other objects are torn down at exit.
+// Bases of the process-wide managers. An instance is made on first use, on the main thread, and is not released
+// at exit, so it can still be reached while other objects are torn down.
 #pragma once
+
+#include "core/Singletons.h"
 
 template <class T>
 class SingleTon {
@@ -9,7 +11,10 @@ class SingleTon {
   SingleTon& operator=(const SingleTon&) = delete;
 
   static T& Inst() {
-    if (!m_Instance) m_Instance = new T();
+    if (!m_Instance) {
+      m_Instance = new T();
+      Singletons::Register(&Release);
+    }
     return *m_Instance;
   }
 
@@ -18,6 +23,11 @@ class SingleTon {
   ~SingleTon() = default;
 
  private:
+  static void Release() {
+    delete m_Instance;
+    m_Instance = nullptr;
+  }
+
   static inline T* m_Instance = nullptr;
 };
 

@@ -35,10 +35,10 @@ std::string ParseStringNoneDemicalPt(const BigInteger& bigint);
 // sign is dropped.
 std::optional<BigInteger> TryParseBigInteger(std::string_view value);
 BigInteger ParseBigInteger(std::string_view value);
-// Reads a signed whole number, also in the exponent form "1.5E+20".
+// Reads a signed whole number, also in the exponent form "1.5E+20". No radix but 10 is supported.
 std::optional<BigInteger> TryParseBigInteger(std::string_view value, int radix);
 BigInteger ParseBigInteger(std::string_view value, int radix);
-// The whole part of the printed value, and from 10^7 on only its first three digits. What is not finite gives 0.
+// The whole part of the printed value, and from 10^7 on only its first three digits. Not-a-number gives 0.
 BigInteger ParseBigInteger(float value);
 // Clamps to the range of int64.
 int64_t ParseBigIntegerToLong(const BigInteger& value);
@@ -48,7 +48,8 @@ std::string ParseSecond(int64_t second);
 // One rounded decimal: "2.0".
 std::string StrParse(float value);
 
-extern Random staticRandom;
+// Behind the two random orders. Seed it to repeat a run.
+inline Random staticRandom{Random::FreshSeed()};
 
 // 0 to count - 1 in random order.
 std::vector<int> RandCount(int count);

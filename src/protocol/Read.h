@@ -1,8 +1,8 @@
-// Every string, vector and record of a message may be absent, which the generated accessors report as null. These
-// readers turn null into the empty value:
+// Every string, vector and record of a message may be absent, which the generated accessors report as null. OrEmpty
+// turns null into the empty value:
 //
 //   for (const Data_Hero* hero : OrEmpty(answer.HeroInfo())) ...
-//   std::string nick = Text(OrEmpty(answer.UserBaseInfo()).Nick());
+//   std::string nick = OrEmpty(OrEmpty(answer.UserBaseInfo()).Nick());
 #pragma once
 
 #include <flatbuffers/flatbuffers.h>
@@ -13,7 +13,7 @@
 
 namespace NetCommon {
 
-inline std::string Text(const flatbuffers::String* text) {
+inline std::string OrEmpty(const flatbuffers::String* text) {
   return text ? text->str() : std::string();
 }
 

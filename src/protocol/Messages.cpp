@@ -1,0 +1,45 @@
+#include "protocol/Messages.h"
+
+#include <string_view>
+
+#include "core/Util.h"
+#include "protocol/Account_generated.h"
+#include "protocol/Duel_generated.h"
+#include "protocol/Heroes_generated.h"
+#include "protocol/Items_generated.h"
+#include "protocol/Modes_generated.h"
+#include "protocol/Rewards_generated.h"
+#include "protocol/Shop_generated.h"
+#include "protocol/Snapshot_generated.h"
+#include "protocol/Stage_generated.h"
+
+namespace NetCommon {
+
+bool IsResponse(PacketID id) {
+  return std::string_view(EnumNamePacketID(id)).starts_with("Response");
+}
+
+bool IsAnswered(PacketID id) {
+  return id < PacketID::MAX && IsResponse(static_cast<PacketID>(static_cast<int32_t>(id) + 1));
+}
+
+bool Verify(PacketID id, std::span<const uint8_t> body) {
+  flatbuffers::Verifier verifier(body.data(), body.size());
+  // Without a default, the compiler reports an identifier that the list lacks.
+  switch (id) {
+#define NETCOMMON_MESSAGE(Name) \
+  case PacketID::Name:          \
+    return verifier.VerifyBuffer<Name>(nullptr);
+#include "protocol/Messages.inc"
+#undef NETCOMMON_MESSAGE
+    case PacketID::None:
+      break;
+  }
+  return false;
+}
+
+std::vector<uint8_t> FrameFinished(PacketID id, const flatbuffers::FlatBufferBuilder& builder) {
+  return Util::Pack(static_cast<int32_t>(id), {builder.GetBufferPointer(), builder.GetSize()});
+}
+
+}  // namespace NetCommon
