@@ -1,4 +1,4 @@
-// The element and currency enumerations that tables, player state and screens share.
+// The element, currency and league enumerations that tables, player state and screens share.
 #pragma once
 
 enum class ElementalType { None, Wind, Water, Land, Fire, Nature };
@@ -18,3 +18,5 @@ enum class GoodsType {
   ADV = 11,
   Mileage = 12,
 };
+
+enum class PvpLeagueType { Unranked, Bronze, Silver, Gold, Platinum, Dia, Champion };
