@@ -1,0 +1,23 @@
+// The game's one typeface. Measures scale exactly with the size and do not depend on the window, so text is laid out
+// the same everywhere. Canvas::DrawGlyph draws it.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class Font {
+ public:
+  static bool HasGlyph(char32_t character);
+
+  // How far the pen moves after the character.
+  static float Advance(char32_t character, float size);
+  // The width of one line of UTF-8 text without markup.
+  static float Measure(std::string_view text, float size);
+
+  // From the top of a line down to its baseline.
+  static float Ascent(float size);
+  static float LineHeight(float size);
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// A named picture of the package. Its measures are always at hand; its pixels are read when it is first drawn.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Geometry.h"
+
+namespace engine {
+
+// The margins of a picture that keep their size when it is stretched.
+struct Borders {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// Images live as long as the program, so a plain pointer to one never dangles.
+struct Image {
+  // Null when the package has no such picture.
+  static const Image* Find(std::string_view name);
+  // Like Find, but reports a missing asset. The empty name gives null without a report.
+  static const Image* Get(std::string_view name);
+  // Plain white, for flat fills.
+  static const Image& White();
+
+  // The picture at its own size around its pivot.
+  Rect Bounds() const;
+
+  std::string Name;
+  Vec2 Size;   // in the units it was drawn in, whatever its resolution
+  Vec2 Pivot;  // from the bottom left corner, in the same units
+  Borders Border;
+  float Density = 1;  // pixels to a unit
+  int Id = 0;         // its place in the package's list
+};
+
+}  // namespace engine

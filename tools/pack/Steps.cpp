@@ -1,0 +1,20 @@
+#include "pack/Steps.h"
+
+#include "pack/Context.h"
+
+namespace pack {
+
+void PackFont(Context& context) {
+  context.Write("font.ttf", Context::Read("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"));
+}
+
+void PackAll(Context& context) {
+  // Pictures come last, since other steps hand them sheets.
+  constexpr void (*kSteps[])(Context&) = {
+      PackFont,
+      PackPictures,
+  };
+  for (const auto step : kSteps) context.Try({context.Assets()}, [&] { step(context); });
+}
+
+}  // namespace pack

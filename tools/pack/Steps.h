@@ -1,0 +1,14 @@
+// The steps of the packer. Each turns one folder of assets/ into files of the package.
+#pragma once
+
+namespace pack {
+
+class Context;
+
+void PackFont(Context& context);
+void PackPictures(Context& context);
+
+// Runs every step; the errors are left in the context.
+void PackAll(Context& context);
+
+}  // namespace pack
