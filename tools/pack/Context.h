@@ -38,7 +38,7 @@ class Context {
  public:
   Context(std::filesystem::path assets, std::filesystem::path package, std::filesystem::path cache);
 
-  const std::filesystem::path& Assets() const { return assets_; }
+  const std::filesystem::path& Assets() const { return m_Assets; }
   // The files with that extension (".svg") at any depth below assets/`folder`, sorted. The folder may be absent.
   std::vector<std::filesystem::path> Sources(std::string_view folder, std::string_view extension) const;
   // A source's path below assets/`folder` without its extension, such as "UI/Mail_Win".
@@ -65,9 +65,9 @@ class Context {
 
   // For steps that run before the pictures are packed. The sheet may <use> any picture of assets/art.
   void AddSheet(GeneratedSheet sheet);
-  const std::vector<GeneratedSheet>& Sheets() const { return sheets_; }
+  const std::vector<GeneratedSheet>& Sheets() const { return m_Sheets; }
 
-  const std::vector<std::string>& Errors() const { return errors_; }
+  const std::vector<std::string>& Errors() const { return m_Errors; }
   // Checks the references and, if all is well, removes stale files. Returns the errors, each as "file:line: what".
   std::vector<std::string> Finish();
 
@@ -77,16 +77,16 @@ class Context {
   void Record(std::string error);
   void RemoveStaleFiles() const;
 
-  std::filesystem::path assets_;
-  std::filesystem::path package_;
-  std::filesystem::path cache_;
+  std::filesystem::path m_Assets;
+  std::filesystem::path m_Package;
+  std::filesystem::path m_Cache;
 
-  mutable std::mutex mutex_;
-  std::set<std::string> written_;
-  std::map<Name, Place> defined_;
-  std::vector<std::pair<Name, Place>> required_;
-  std::vector<GeneratedSheet> sheets_;
-  std::vector<std::string> errors_;
+  mutable std::mutex m_Mutex;
+  std::set<std::string> m_Written;
+  std::map<Name, Place> m_Defined;
+  std::vector<std::pair<Name, Place>> m_Required;
+  std::vector<GeneratedSheet> m_Sheets;
+  std::vector<std::string> m_Errors;
 };
 
 }  // namespace pack

@@ -17,16 +17,16 @@ class XmlSource {
   // Text that a step made: all its nodes are blamed on `origin`.
   XmlSource(const Place& origin, std::string text);
 
-  pugi::xml_node Root() const { return document_.document_element(); }
+  pugi::xml_node Root() const { return m_Document.document_element(); }
   Place PlaceOf(pugi::xml_node node) const;
   [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const;
 
  private:
   Place PlaceAt(std::ptrdiff_t offset) const;
 
-  Place origin_;
-  std::string text_;
-  pugi::xml_document document_;
+  Place m_Origin;
+  std::string m_Text;
+  pugi::xml_document m_Document;
 };
 
 // The node and all below it, without indentation.

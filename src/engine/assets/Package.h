@@ -1,5 +1,5 @@
 // The packed assets: a folder that the build makes from assets/. Paths are relative to it and joined by '/'.
-// Safe to read from any thread.
+// All but Read and ReportMissing are safe from any thread.
 #pragma once
 
 #include <filesystem>
@@ -24,10 +24,8 @@ class Package {
   // The paths of all files below the folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 
-  // Logs, once for each, an asset that was asked for and does not exist. The game carries on; a playtest fails.
+  // Reports a fault: an asset of that kind ("picture", "rig") was asked for and does not exist.
   static void ReportMissing(std::string_view kind, std::string_view name);
-  // The reports since the last call, each like `picture "icon_gold"`.
-  static std::vector<std::string> TakeMissing();
 };
 
 }  // namespace engine

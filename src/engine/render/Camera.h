@@ -29,8 +29,8 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec2 point) const;
   Affine WorldToScreen() const;
 
-  float Size = 1;             // half the height of the view, in world units
-  float Depth = 0;            // a camera of greater depth draws over the others
+  float Size = 1;              // half the height of the view, in world units
+  float Depth = 0;             // a camera of greater depth draws over the others
   std::uint32_t Layers = ~0u;  // one bit for each layer shown
   bool IsMain = false;
 };

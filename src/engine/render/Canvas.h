@@ -53,7 +53,7 @@ class Canvas {
 
  private:
   class Batch;
-  std::unique_ptr<Batch> batch_;
+  std::unique_ptr<Batch> m_Batch;
 };
 
 }  // namespace engine

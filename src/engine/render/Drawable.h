@@ -45,13 +45,13 @@ class Drawable : public Component {
 
   // Its own if one was set, else that of its group.
   int SortingOrder() const;
-  void SortingOrder(int order) { sortingOrder_ = order; }
-  std::optional<int> OwnSortingOrder() const { return sortingOrder_; }
+  void SortingOrder(int order) { m_SortingOrder = order; }
+  std::optional<int> OwnSortingOrder() const { return m_SortingOrder; }
 
   int Depth = 0;
 
  private:
-  std::optional<int> sortingOrder_;
+  std::optional<int> m_SortingOrder;
 };
 
 }  // namespace engine

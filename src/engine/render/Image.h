@@ -26,7 +26,7 @@ struct Image {
   static const Image& White();
 
   // The picture at its own size around its pivot.
-  Rect Bounds() const;
+  Rect Bounds() const { return {-Pivot, Size - Pivot}; }
 
   std::string Name;
   Vec2 Size;   // in the units it was drawn in, whatever its resolution

@@ -6,14 +6,14 @@
 namespace engine {
 
 struct Screen {
-  static constexpr float Width = 720;
-  static constexpr float Height = 1280;
+  static constexpr float kWidth = 720;
+  static constexpr float kHeight = 1280;
 
-  static Rect Bounds();
+  static constexpr Rect Bounds() { return Rect::Around({}, {kWidth, kHeight}); }
 
   // Viewport coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
-  static Vec2 ToViewport(Vec2 point) { return {point.x / Width + 0.5f, point.y / Height + 0.5f}; }
-  static Vec2 FromViewport(Vec2 point) { return {(point.x - 0.5f) * Width, (point.y - 0.5f) * Height}; }
+  static Vec2 ToViewport(Vec2 point) { return {point.x / kWidth + 0.5f, point.y / kHeight + 0.5f}; }
+  static Vec2 FromViewport(Vec2 point) { return {(point.x - 0.5f) * kWidth, (point.y - 0.5f) * kHeight}; }
 };
 
 }  // namespace engine

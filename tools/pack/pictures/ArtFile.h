@@ -20,12 +20,12 @@ class ArtFile {
   // `outer` is the nearest shared file, whose styles, palette and definitions this one sees too. Throws SourceError.
   ArtFile(const Place& origin, std::string text, const ArtFile* outer);
 
-  const XmlSource& Source() const { return source_; }
-  const std::filesystem::path& Path() const { return path_; }
-  const ArtFile* Outer() const { return outer_; }
-  const std::string& Style() const { return style_; }
+  const XmlSource& Source() const { return m_Source; }
+  const std::filesystem::path& Path() const { return m_Path; }
+  const ArtFile* Outer() const { return m_Outer; }
+  const std::string& Style() const { return m_Style; }
   // The top-level symbols.
-  const std::vector<pugi::xml_node>& Pictures() const { return pictures_; }
+  const std::vector<pugi::xml_node>& Pictures() const { return m_Pictures; }
 
   // Searches this file and then the shared ones; the result's file is null when none has it.
   Element FindById(std::string_view id) const;
@@ -40,13 +40,13 @@ class ArtFile {
   const std::string* FindColor(std::string_view name) const;
   std::string WithColors(std::string_view text, pugi::xml_node where) const;
 
-  XmlSource source_;
-  std::filesystem::path path_;
-  const ArtFile* outer_;
-  std::string style_;
-  std::map<std::string, std::string, std::less<>> palette_;
-  std::map<std::string, pugi::xml_node, std::less<>> ids_;
-  std::vector<pugi::xml_node> pictures_;
+  XmlSource m_Source;
+  std::filesystem::path m_Path;
+  const ArtFile* m_Outer;
+  std::string m_Style;
+  std::map<std::string, std::string, std::less<>> m_Palette;
+  std::map<std::string, pugi::xml_node, std::less<>> m_Ids;
+  std::vector<pugi::xml_node> m_Pictures;
 };
 
 }  // namespace pack

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsShared(const fs::path& file) { return file.filename() == "shared.svg"; }
+bool IsShared(const fs::path& file) {
+  return file.filename() == "shared.svg";
+}
 
 // Attributes of a picture or a root that are about the picture as a whole and mean nothing on a group.
 bool IsSetting(std::string_view name) {
@@ -24,20 +26,20 @@ bool IsSetting(std::string_view name) {
 class Extraction {
  public:
   Extraction(const ArtLibrary& library, const ArtFile::Element& picture)
-      : library_(library), home_(*picture.file), definitions_(document_.append_child("defs")) {
-    const pugi::xml_node defaults = document_.append_child("g");
-    CopyAttributes(home_, home_.Source().Root(), defaults, true);
+      : m_Library(library), m_Home(*picture.file), m_Definitions(m_Document.append_child("defs")) {
+    const pugi::xml_node defaults = m_Document.append_child("g");
+    CopyAttributes(m_Home, m_Home.Source().Root(), defaults, true);
     CopyAsGroup(picture, defaults);
-    AddStyle(home_);
+    AddStyle(m_Home);
   }
 
-  std::string Text() const { return fmt::format("<style><![CDATA[{}]]></style>{}", style_, ToXml(document_)); }
+  std::string Text() const { return fmt::format("<style><![CDATA[{}]]></style>{}", m_Style, ToXml(m_Document)); }
 
  private:
   void AddStyle(const ArtFile& file) {
-    if (!styled_.insert(&file).second) return;
+    if (!m_Styled.insert(&file).second) return;
     if (file.Outer()) AddStyle(*file.Outer());
-    style_ += file.Style();
+    m_Style += file.Style();
   }
 
   void CopyAttributes(const ArtFile& file, pugi::xml_node from, pugi::xml_node to, bool skipSettings) {
@@ -68,17 +70,17 @@ class Extraction {
   }
 
   void CopyChildren(const ArtFile::Element& element, pugi::xml_node to) {
-    open_.push_back(element.node);
+    m_Open.push_back(element.node);
     for (const pugi::xml_node child : element.node.children()) Copy({element.file, child}, to);
-    open_.pop_back();
+    m_Open.pop_back();
   }
 
   pugi::xml_node Copy(const ArtFile::Element& element, pugi::xml_node parent) {
     if (element.node.type() != pugi::node_element) return parent.append_copy(element.node);
     const pugi::xml_node copy = parent.append_child(element.node.name());
-    open_.push_back(element.node);
+    m_Open.push_back(element.node);
     CopyAttributes(*element.file, element.node, copy, false);
-    open_.pop_back();
+    m_Open.pop_back();
     CopyChildren(element, copy);
     return copy;
   }
@@ -92,10 +94,11 @@ class Extraction {
   // A symbol keeps its own coordinates unless the <use> gives a box to fit it in. One from another file brings that
   // file's defaults along.
   pugi::xml_node CopySymbol(const ArtFile::Element& symbol, const ArtFile& user, bool fitted) {
-    pugi::xml_node copy = definitions_.append_child(fitted ? "symbol" : "g");
+    pugi::xml_node copy = m_Definitions.append_child(fitted ? "symbol" : "g");
     if (fitted) {
       const std::string viewBox(symbol.file->Setting(symbol.node, "viewBox"));
-      if (viewBox == "auto") symbol.file->Source().Fail(symbol.node, "is used with a width, so it needs a real viewBox");
+      if (viewBox == "auto")
+        symbol.file->Source().Fail(symbol.node, "is used with a width, so it needs a real viewBox");
       copy.append_attribute("viewBox") = viewBox.c_str();
     }
     if (symbol.file != &user) CopyAttributes(*symbol.file, symbol.file->Source().Root(), copy, true);
@@ -104,29 +107,29 @@ class Extraction {
   }
 
   std::string Import(const ArtFile& user, pugi::xml_node where, std::string_view id) {
-    const ArtFile::Element target = library_.Resolve(user, id);
+    const ArtFile::Element target = m_Library.Resolve(user, id);
     if (!target.file) user.Source().Fail(where, fmt::format("nothing has the id \"{}\"", id));
-    if (std::ranges::count(open_, target.node) > 0) user.Source().Fail(where, fmt::format("\"{}\" uses itself", id));
+    if (std::ranges::count(m_Open, target.node) > 0) user.Source().Fail(where, fmt::format("\"{}\" uses itself", id));
 
     const bool isSymbol = std::string_view(target.node.name()) == "symbol";
     const bool fitted = isSymbol && where.attribute("width");
-    const auto [entry, added] = newIds_.try_emplace({target.node, fitted}, fmt::format("r{}", newIds_.size()));
+    const auto [entry, added] = m_NewIds.try_emplace({target.node, fitted}, fmt::format("r{}", m_NewIds.size()));
     if (added) {
-      if (target.file != &home_) AddStyle(*target.file);
-      pugi::xml_node copy = isSymbol ? CopySymbol(target, user, fitted) : Copy(target, definitions_);
+      if (target.file != &m_Home) AddStyle(*target.file);
+      pugi::xml_node copy = isSymbol ? CopySymbol(target, user, fitted) : Copy(target, m_Definitions);
       copy.append_attribute("id") = entry->second.c_str();
     }
     return entry->second;
   }
 
-  const ArtLibrary& library_;
-  const ArtFile& home_;
-  pugi::xml_document document_;
-  pugi::xml_node definitions_;
-  std::string style_;
-  std::set<const ArtFile*> styled_;
-  std::map<std::pair<pugi::xml_node, bool>, std::string> newIds_;
-  std::vector<pugi::xml_node> open_;  // the elements being copied, outermost first
+  const ArtLibrary& m_Library;
+  const ArtFile& m_Home;
+  pugi::xml_document m_Document;
+  pugi::xml_node m_Definitions;
+  std::string m_Style;
+  std::set<const ArtFile*> m_Styled;
+  std::map<std::pair<pugi::xml_node, bool>, std::string> m_NewIds;
+  std::vector<pugi::xml_node> m_Open;  // the elements being copied, outermost first
 };
 
 }  // namespace
@@ -137,32 +140,35 @@ ArtLibrary::ArtLibrary(Context& context) {
   std::ranges::stable_sort(sources, {}, [](const fs::path& file) {
     return std::pair(!IsShared(file), std::distance(file.begin(), file.end()));
   });
-  for (const fs::path& file : sources) context.Try({file}, [&] { Add({file}, Context::Read(file), file.parent_path()); });
+  for (const fs::path& file : sources)
+    context.Try({file}, [&] { Add({file}, Context::Read(file), file.parent_path()); });
   for (const GeneratedSheet& sheet : context.Sheets()) {
     context.Try(sheet.origin, [&] { Add(sheet.origin, sheet.text, context.Assets() / "art"); });
   }
 }
 
 const ArtFile* ArtLibrary::SharedFor(const fs::path& folder) const {
-  if (const auto shared = sharedByFolder_.find(folder); shared != sharedByFolder_.end()) return shared->second;
+  if (const auto shared = m_SharedByFolder.find(folder); shared != m_SharedByFolder.end()) return shared->second;
   return folder.has_relative_path() ? SharedFor(folder.parent_path()) : nullptr;
 }
 
 void ArtLibrary::Add(const Place& origin, std::string text, const fs::path& folder) {
-  const ArtFile& file = files_.emplace_back(origin, std::move(text), SharedFor(folder));
-  if (IsShared(origin.file)) sharedByFolder_[folder] = &file;
+  const ArtFile& file = m_Files.emplace_back(origin, std::move(text), SharedFor(folder));
+  if (IsShared(origin.file)) m_SharedByFolder[folder] = &file;
   for (const pugi::xml_node node : file.Pictures()) {
-    pictures_.push_back({&file, node});
-    picturesByName_.emplace(node.attribute("id").value(), pictures_.back());
+    m_Pictures.push_back({&file, node});
+    m_PicturesByName.emplace(node.attribute("id").value(), m_Pictures.back());
   }
 }
 
 ArtFile::Element ArtLibrary::Resolve(const ArtFile& from, std::string_view id) const {
   if (const ArtFile::Element near = from.FindById(id); near.file) return near;
-  const auto picture = picturesByName_.find(id);
-  return picture == picturesByName_.end() ? ArtFile::Element{} : picture->second;
+  const auto picture = m_PicturesByName.find(id);
+  return picture == m_PicturesByName.end() ? ArtFile::Element{} : picture->second;
 }
 
-std::string ArtLibrary::Extract(const ArtFile::Element& picture) const { return Extraction(*this, picture).Text(); }
+std::string ArtLibrary::Extract(const ArtFile::Element& picture) const {
+  return Extraction(*this, picture).Text();
+}
 
 }  // namespace pack

@@ -15,7 +15,7 @@ class ArtLibrary {
   // Loads assets/art and the generated sheets. A file with an error is recorded in the context and left out.
   explicit ArtLibrary(Context& context);
 
-  const std::vector<ArtFile::Element>& Pictures() const { return pictures_; }
+  const std::vector<ArtFile::Element>& Pictures() const { return m_Pictures; }
 
   // What an id means in that file: its own or a shared element, or else any file's picture.
   ArtFile::Element Resolve(const ArtFile& from, std::string_view id) const;
@@ -28,10 +28,10 @@ class ArtLibrary {
   const ArtFile* SharedFor(const std::filesystem::path& folder) const;
   void Add(const Place& origin, std::string text, const std::filesystem::path& folder);
 
-  std::deque<ArtFile> files_;
-  std::map<std::filesystem::path, const ArtFile*> sharedByFolder_;
-  std::vector<ArtFile::Element> pictures_;
-  std::map<std::string, ArtFile::Element, std::less<>> picturesByName_;
+  std::deque<ArtFile> m_Files;
+  std::map<std::filesystem::path, const ArtFile*> m_SharedByFolder;
+  std::vector<ArtFile::Element> m_Pictures;
+  std::map<std::string, ArtFile::Element, std::less<>> m_PicturesByName;
 };
 
 }  // namespace pack

@@ -120,31 +120,31 @@ class ContactSheet {
     const double width = picture.box.width * scale;
     const double height = picture.box.height * scale;
     const double cell = std::max(width, 7.0 * static_cast<double>(picture.name.size()));
-    if (x_ > kGap && x_ + cell > kWidth) {
-      x_ = kGap;
-      y_ = bottom_;
+    if (m_X > kGap && m_X + cell > kWidth) {
+      m_X = kGap;
+      m_Y = m_Bottom;
     }
-    const std::string place = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", x_, y_, width, height);
-    content_ += fmt::format(R"(<rect {0} fill="#4b4285"/><image {0} href="{1}"/>)", place, DataUrl(picture.png));
-    content_ += fmt::format(R"(<text x="{}" y="{}" font-size="12" fill="white"><![CDATA[{}]]></text>)", x_,
-                            y_ + height + 14, picture.name);
-    x_ += cell + kGap;
-    bottom_ = std::max(bottom_, y_ + height + 18 + kGap);
+    const std::string place = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", m_X, m_Y, width, height);
+    m_Content += fmt::format(R"(<rect {0} fill="#4b4285"/><image {0} href="{1}"/>)", place, DataUrl(picture.png));
+    m_Content += fmt::format(R"(<text x="{}" y="{}" font-size="12" fill="white"><![CDATA[{}]]></text>)", m_X,
+                             m_Y + height + 14, picture.name);
+    m_X += cell + kGap;
+    m_Bottom = std::max(m_Bottom, m_Y + height + 18 + kGap);
   }
 
   std::string Png() const {
     const std::string ground = R"(<rect width="100%" height="100%" fill="#352c66"/>)";
-    return RenderPng(ground + content_, {0, 0, kWidth, bottom_}, std::min(1.0, 4000 / bottom_));
+    return RenderPng(ground + m_Content, {0, 0, kWidth, m_Bottom}, std::min(1.0, 4000 / m_Bottom));
   }
 
  private:
   static constexpr double kWidth = 1480;
   static constexpr double kGap = 10;
 
-  std::string content_;
-  double x_ = kGap;
-  double y_ = kGap;
-  double bottom_ = kGap;
+  std::string m_Content;
+  double m_X = kGap;
+  double m_Y = kGap;
+  double m_Bottom = kGap;
 };
 
 }  // namespace
@@ -165,7 +165,8 @@ void PackPictures(Context& context) {
 void WriteContactSheet(Context& context, const std::filesystem::path& source, const std::filesystem::path& sheet) {
   const ArtLibrary library(context);
   auto sources = library.Pictures();
-  std::erase_if(sources, [&](const auto& picture) { return !std::filesystem::equivalent(picture.file->Path(), source); });
+  std::erase_if(sources,
+                [&](const auto& picture) { return !std::filesystem::equivalent(picture.file->Path(), source); });
   if (sources.empty()) return context.Error({source}, "has no pictures, or is not below the art folder");
 
   ContactSheet contactSheet;

@@ -89,7 +89,8 @@ Svg Load(std::string_view content, const ViewBox& box) {
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none" )"
                   R"(font-family="NanumSquareRound" font-weight="bold">{}</svg>)",
                   box.x, box.y, box.width, box.height, content));
-  const Owned<GInputStream, g_object_unref> stream(g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr));
+  const Owned<GInputStream, g_object_unref> stream(
+      g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr));
   GError* error = nullptr;
   Svg svg(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
   if (!svg) Throw(error);

@@ -1,0 +1,81 @@
+#include "engine/platform/Input.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+struct State {
+  std::vector<InputEvent> queued;
+  std::vector<InputEvent> current;
+  Vec2 pointer;
+  bool held = false;
+  std::optional<Rect> textField;
+} state;
+
+bool Happened(Kind kind) {
+  return std::ranges::count(state.current, kind, &InputEvent::kind) > 0;
+}
+
+}  // namespace
+
+void Input::Post(InputEvent event) {
+  state.queued.push_back(std::move(event));
+}
+
+void Input::BeginFrame() {
+  state.current = std::exchange(state.queued, {});
+  for (const InputEvent& event : state.current) {
+    const bool isButton = event.kind == Kind::PointerDown || event.kind == Kind::PointerUp;
+    if (isButton) state.held = event.kind == Kind::PointerDown;
+    if (isButton || event.kind == Kind::PointerMove) state.pointer = event.position;
+  }
+}
+
+void Input::Reset() {
+  state = {};
+}
+
+std::span<const InputEvent> Input::Events() {
+  return state.current;
+}
+
+Vec2 Input::Pointer() {
+  return state.pointer;
+}
+
+bool Input::PointerHeld() {
+  return state.held;
+}
+
+bool Input::PointerPressed() {
+  return Happened(Kind::PointerDown);
+}
+
+bool Input::PointerReleased() {
+  return Happened(Kind::PointerUp);
+}
+
+bool Input::BackPressed() {
+  return Happened(Kind::Back);
+}
+
+void Input::StartTextEntry(const Rect& field) {
+  state.textField = field;
+}
+
+void Input::StopTextEntry() {
+  state.textField.reset();
+}
+
+const Rect* Input::TextEntryField() {
+  return state.textField ? &*state.textField : nullptr;
+}
+
+}  // namespace engine
