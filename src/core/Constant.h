@@ -57,7 +57,9 @@ inline constexpr float MaxSkillInvoke = 20.0f;
 inline constexpr float SkillMultiRange = 0.25f;
 inline constexpr double SkillCoolTimeMilSec = 30000.0;
 // Models whose projectiles leave from the "center" bone.
-inline constexpr std::array<std::string_view, 12> VectModelName = {};
+inline constexpr std::array<std::string_view, 12> VectModelName = {
+    "red_parrot", "red_parrot_6", "blue_parrot", "blue_parrot_6", "crow_6", "drone",
+    "jin_drone",  "kite",         "jin_kite",    "HW_A",          "HW_B",   "HW_C"};
 
 // Items and magic
 inline constexpr int MaxItemRank = 8;

@@ -14,6 +14,22 @@
 #include "protocol/Stage_generated.h"
 
 namespace NetCommon {
+namespace {
+
+template <class Table>
+bool VerifyAs(flatbuffers::Verifier& verifier, const uint8_t*) {
+  return verifier.VerifyBuffer<Table>(nullptr);
+}
+
+// The verifier does not check the alignment of a vector's elements. This is the only vector of 8-byte values.
+template <>
+bool VerifyAs<RequestOpenPost>(flatbuffers::Verifier& verifier, const uint8_t* body) {
+  if (!verifier.VerifyBuffer<RequestOpenPost>(nullptr)) return false;
+  const auto* keys = flatbuffers::GetRoot<RequestOpenPost>(body)->PostPK();
+  return !keys || keys->size() == 0 || (keys->Data() - body) % alignof(int64_t) == 0;
+}
+
+}  // namespace
 
 bool IsResponse(PacketID id) {
   return std::string_view(EnumNamePacketID(id)).starts_with("Response");
@@ -29,7 +45,7 @@ bool Verify(PacketID id, std::span<const uint8_t> body) {
   switch (id) {
 #define NETCOMMON_MESSAGE(Name) \
   case PacketID::Name:          \
-    return verifier.VerifyBuffer<Name>(nullptr);
+    return VerifyAs<Name>(verifier, body.data());
 #include "protocol/Messages.inc"
 #undef NETCOMMON_MESSAGE
     case PacketID::None:

@@ -5,6 +5,7 @@
 
 #include "protocol/Account_generated.h"
 #include "protocol/Read.h"
+#include "protocol/Rewards_generated.h"
 #include "protocol/Snapshot_generated.h"
 
 namespace NetCommon {
@@ -90,6 +91,18 @@ TEST(Messages, UnsoundBodiesAreRefused) {
   EXPECT_FALSE(Verify(static_cast<PacketID>(85), body));
   body[128] = 200;  // more heroes than there are bytes
   EXPECT_FALSE(Verify(PacketID::ResponseUserInfo, body));
+}
+
+TEST(Messages, MailKeysMustBeAligned) {
+  RequestOpenPostT request;
+  request.PostPK = {5, 7};
+  Bytes body = Frame(request);
+  body.erase(body.begin(), body.begin() + 8);
+  EXPECT_TRUE(Verify(PacketID::RequestOpenPost, body));
+
+  body.insert(body.begin() + 4, 4, 0);
+  body[0] += 4;
+  EXPECT_FALSE(Verify(PacketID::RequestOpenPost, body));
 }
 
 TEST(Messages, EveryRequestButTwoIsAnsweredByItsNeighbour) {

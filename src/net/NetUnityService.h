@@ -1,0 +1,47 @@
+// The connection to the game server as the main thread sees it: what the socket thread has received is handed to the
+// callbacks, at most one packet and then one event a frame.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "net/NetEventManager.h"
+#include "net/TcpSession.h"
+
+class NetUnityService : public engine::Component, private TcpSession::Listener {
+ public:
+  using StatusChangedHandler = std::function<void(NETWORK_EVENT)>;
+  using PacketHandler = std::function<void(const Packet&)>;
+
+  // Starts a new session in place of the current one. What is queued is still delivered.
+  void Connect(const std::string& host, int port);
+  void Close();
+  void Send(std::vector<uint8_t> data, NetCommon::PacketID id);
+
+  // Whether the socket thread has yet to queue an answer, or the outcome of Connect or Close.
+  bool InFlight() const;
+
+  StatusChangedHandler AppCallbackOnStatusChanged;
+  PacketHandler AppCallbackOnPacket;
+
+ private:
+  void OnStep() override;
+  void OnDestroy() override { m_TcpSession.reset(); }
+
+  // These run on the socket thread.
+  void OnConnected() override;
+  bool OnDataReceived(std::span<const uint8_t> received) override;
+  void OnClosed() override;
+  void OnError(const std::string& reason) override;
+  void Throw();
+
+  NetEventManager m_NetEventManager;
+  ReceiveBuffer m_Buffer;   // the socket thread's
+  int m_AnswersQueued = 0;  // the socket thread's
+  std::atomic<int> m_AnswersArrived = 0;
+  int m_AnswersAsked = 0;
+  std::unique_ptr<TcpSession> m_TcpSession;  // last, so that its thread ends before the rest is destroyed
+};
