@@ -42,6 +42,12 @@ fs::path ExecutableFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path PackageFolder() {
+  if (const char* named = std::getenv("VEDAN_PACKAGE")) return named;
+  const std::filesystem::path prefix = ExecutableFolder().parent_path();
+  return std::filesystem::is_directory(prefix / "package") ? prefix / "package" : prefix / "share/vedan";
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string path = fs::temp_directory_path() / "vedan-XXXXXX";
   if (!mkdtemp(path.data())) throw std::runtime_error(Format("cannot make {0}: {1}", path, std::strerror(errno)));

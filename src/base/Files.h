@@ -16,6 +16,10 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 
 std::filesystem::path ExecutableFolder();
 
+// Where the packed assets are: the folder named by VEDAN_PACKAGE, else "package" beside the program's folder, else
+// "share/vedan" there. It may not exist.
+std::filesystem::path PackageFolder();
+
 // A new empty folder that is removed, with all in it, at the end of its scope.
 class TemporaryFolder {
  public:

@@ -2,7 +2,9 @@
 // The game uses DBMgr::Inst(); the server makes an instance of its own. Record types live in the *Records.h headers.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -71,6 +73,5 @@ class DBMgr : public MgrBase<DBMgr> {
   TableSource m_Source;
   std::unordered_map<std::type_index, std::unique_ptr<DBTableBase>> m_All;
   std::vector<TableError> m_Errors;
-  bool m_StepResults[LoadStepCount] = {};
-  bool m_StepDone[LoadStepCount] = {};
+  std::array<std::optional<bool>, LoadStepCount> m_StepResults;  // a step that has run does not run again
 };

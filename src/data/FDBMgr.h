@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/SingleTon.h"
 #include "data/DBTable.h"
@@ -19,6 +20,8 @@ struct FDBMedalLevel {
 
 class FDBMgr : public MgrBase<FDBMgr> {
  public:
+  static constexpr const char* AssetName = "DataBase/FDBInfo";
+
   explicit FDBMgr(TableSource source = DefaultTableSource());
 
   // False, with no rows, when the asset is missing or damaged.
@@ -26,6 +29,9 @@ class FDBMgr : public MgrBase<FDBMgr> {
 
   // Null when the level has no row.
   const FDBMedalLevel* GetMedalLevel(int level) const { return MedalLevelDic.Find(level); }
+
+  // The bytes of an asset with these rows.
+  static std::string Serialize(const std::vector<FDBMedalLevel>& levels);
 
   DBTable<FDBMedalLevel> MedalLevelDic;
 

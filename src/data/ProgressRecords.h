@@ -5,10 +5,7 @@
 #include <string>
 
 #include "base/BigInteger.h"
-
-namespace NetCommon {
-enum class MatterType : uint8_t;
-}
+#include "data/Matter.h"
 
 enum class AchieveType { RevivalStageLV, RevivalCount, ItemCount, MedalChange, HeroCount, TransHero, Achieve_End };
 

@@ -9,10 +9,7 @@
 
 #include "base/BigInteger.h"
 #include "data/GameTypes.h"
-
-namespace NetCommon {
-enum class MatterType : uint8_t;
-}
+#include "data/Matter.h"
 
 enum class DayType { None, Mon, Tue, Wed, Thur, Fri, Sat, Sun };
 

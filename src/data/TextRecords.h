@@ -48,7 +48,7 @@ struct DBRSPText {
   std::string Phase;  // "Wait", "Play" or "Result"
   std::string Text;   // localisation key
   // When the line may be said: after one of these results or, for a "Play" line, after one of these lines.
-  std::vector<std::string> Condition;
+  std::vector<std::string> Condition = {""};
 };
 
 struct DBTutorial {

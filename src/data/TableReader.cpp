@@ -1,0 +1,33 @@
+#include "data/TableReader.h"
+
+#include "base/Numbers.h"
+#include "data/Csv.h"
+
+bool TableLoader::ForEachLine(std::string_view file, int options, const LineHandler& handle) {
+  const std::optional<std::string> text = m_Source(file);
+  if (!text) {
+    Report(file, 0, "the table is missing or does not decrypt");
+    AllTablesFound = false;
+    return false;
+  }
+  const std::vector<std::string_view> lines = CsvParser::SplitLines(*text);
+  if (lines.size() < 2) return false;
+
+  const int columns =
+      options & HeaderAsCells ? Count(CsvParser::ParseCSV(lines[0])) : CsvParser::CountColumns(lines[0]);
+  for (int index = 1; index < Count(lines); ++index) {
+    std::vector<std::string> cells = CsvParser::ParseCSV(lines[index]);
+    if (cells.empty() || cells[0].empty()) continue;
+    if (Count(cells) > columns) cells.resize(columns);
+    for (std::string& cell : cells) {
+      std::erase(cell, '\\');
+      if (options & Unescaped) cell = DBMgr::ConverSharp(cell);
+    }
+    handle(index + 1, cells);
+  }
+  return true;
+}
+
+void TableLoader::Report(std::string_view file, int line, std::string message) {
+  Errors.push_back({std::string(file), line, std::move(message)});
+}
