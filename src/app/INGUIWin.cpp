@@ -1,0 +1,24 @@
+#include "app/INGUIWin.h"
+
+void INGUIWin::Init() {
+  MemInit = true;
+  MemOpen = 0;
+}
+
+void INGUIWin::Destroy() {
+  MemInit = false;
+}
+
+void INGUIWin::Open() {
+  ++MemOpen;
+  if (MemWin) MemWin->Active(true);
+}
+
+void INGUIWin::Close() {
+  --MemOpen;
+  if (MemWin) MemWin->Active(false);
+}
+
+void INGUIWin::InitOnce() {
+  if (!MemInit) Init();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Action.h"
+#include "engine/scene/Object.h"
+
+// The base of every window: a plain object that drives one tree of the scene's user interface. A window class names
+// that tree in `kName`, and is reached through app/CNGUIManager.h.
+class INGUIWin : public Tracked {
+ public:
+  virtual ~INGUIWin() = default;
+
+  // Whether the window may open now.
+  virtual bool BeforeLoading() { return true; }
+  // Runs before the first opening. Overrides call this first, then bind their widgets.
+  virtual void Init();
+  virtual void Destroy();
+  virtual void Open();
+  virtual void Close();
+  // Every frame while it is open, but only for the windows on the manager's list.
+  virtual void Update() {}
+
+  // For callers that fill a window before it is first opened.
+  void InitOnce();
+  bool IsShown() const { return MemWin && MemWin->ActiveInTree(); }
+
+  bool MemInit = false;
+  // Openings less closings, which can be below 0.
+  int MemOpen = 0;
+  Ref<engine::Object> MemWin;
+
+ protected:
+  // An object of the window's layout, or a component on it; see Object::Find.
+  template <class T = engine::Object>
+  Ref<T> Find(std::string_view path) const {
+    return MemWin->Find<T>(path);
+  }
+};

@@ -1,0 +1,12 @@
+#include "tutorial/CGUI_TutorialWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_TutorialWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}
+
+void CGUI_TutorialWin::SettingTutorialDoorActive(bool) {
+  NotBuilt();
+}

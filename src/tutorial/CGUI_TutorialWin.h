@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// The tutorial's scenes and lessons.
+class CGUI_TutorialWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "Tutorial_Win";
+
+  void Init() override;
+  void SettingTutorialDoorActive(bool active);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// One stage card in detail.
+class CGUI_CardGetInfoWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "CardGetInfoWin";
+
+  void Init() override;
+};

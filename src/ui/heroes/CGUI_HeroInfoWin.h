@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// One hero in detail, with medal levels, evolution and transcendence.
+class CGUI_HeroInfoWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "HeroInfo_Win";
+
+  void Init() override;
+  void HeroInfoDia(const std::string& text);
+  void HeroInfoMedal(const std::string& text);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// The hero tab: deck, waiting room and hero shop.
+class CGUI_HeroWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "Hero_Win";
+
+  void Init() override;
+  void SettingSoldierBarrackNewIcon(bool actvie_);
+};

@@ -1,0 +1,8 @@
+#include "ui/lobby/CGUI_AccountInfoWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_AccountInfoWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

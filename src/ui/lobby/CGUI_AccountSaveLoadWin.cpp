@@ -1,0 +1,8 @@
+#include "ui/lobby/CGUI_AccountSaveLoadWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_AccountSaveLoadWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

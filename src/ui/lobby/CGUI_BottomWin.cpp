@@ -1,0 +1,25 @@
+#include "ui/lobby/CGUI_BottomWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_BottomWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}
+
+int CGUI_BottomWin::GetNowBottomTab() const {
+  NotBuilt();
+  return {};
+}
+
+void CGUI_BottomWin::SetHeroTabNewIcon(bool) {
+  NotBuilt();
+}
+
+void CGUI_BottomWin::ChangeWindowPotion(int) {
+  NotBuilt();
+}
+
+void CGUI_BottomWin::SettingTutorialCover(bool) {
+  NotBuilt();
+}

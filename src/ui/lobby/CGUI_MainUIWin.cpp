@@ -1,0 +1,36 @@
+#include "ui/lobby/CGUI_MainUIWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_MainUIWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::Dia(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::GoodsDia(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::Medal(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::Brave(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::RefreshElementalUI(ElementalType) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::InitGameSpeed() {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SettingDisplayLabel() {
+  NotBuilt();
+}

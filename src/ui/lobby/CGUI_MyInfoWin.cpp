@@ -1,0 +1,8 @@
+#include "ui/lobby/CGUI_MyInfoWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_MyInfoWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

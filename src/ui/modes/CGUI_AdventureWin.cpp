@@ -1,0 +1,8 @@
+#include "ui/modes/CGUI_AdventureWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_AdventureWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

@@ -1,0 +1,8 @@
+#include "ui/modes/CGUI_ChallengeDungeonWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_ChallengeDungeonWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// The challenge dungeon.
+class CGUI_ChallengeDungeonWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "ChallengeDungeon_Win";
+
+  void Init() override;
+};

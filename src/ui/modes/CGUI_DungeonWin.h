@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// The weekday dungeons.
+class CGUI_DungeonWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "Dungeon_Win";
+
+  void Init() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/INGUIWin.h"
+
+// The duel league.
+class CGUI_PVPWin : public INGUIWin {
+ public:
+  static constexpr std::string_view kName = "PVP_Win";
+
+  void Init() override;
+};

@@ -1,0 +1,8 @@
+#include "ui/rewards/CGUI_BonusGameWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_BonusGameWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

@@ -1,0 +1,8 @@
+#include "ui/rewards/CGUI_DailyAchevementWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_DailyAchevementWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

@@ -1,0 +1,8 @@
+#include "ui/rewards/CGUI_QuestWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_QuestWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}

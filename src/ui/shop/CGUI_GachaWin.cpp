@@ -1,0 +1,12 @@
+#include "ui/shop/CGUI_GachaWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_GachaWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}
+
+void CGUI_GachaWin::UpdateBraveGachaBonusGuage() {
+  NotBuilt();
+}

@@ -1,0 +1,12 @@
+#include "ui/shop/CGUI_ShopWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_ShopWin::Init() {
+  INGUIWin::Init();
+  NotBuilt();
+}
+
+void CGUI_ShopWin::RefreshMileage() {
+  NotBuilt();
+}
