@@ -12,6 +12,7 @@ void PackAll(Context& context) {
   // Pictures come last, since other steps hand them sheets.
   constexpr void (*kSteps[])(Context&) = {
       PackFont,
+      PackRigs,
       PackPictures,
   };
   for (const auto step : kSteps) context.Try({context.Assets()}, [&] { step(context); });

@@ -6,6 +6,7 @@ namespace pack {
 class Context;
 
 void PackFont(Context& context);
+void PackRigs(Context& context);
 void PackPictures(Context& context);
 
 // Runs every step; the errors are left in the context.
