@@ -10,3 +10,7 @@ void CGUI_HeroWin::Init() {
 void CGUI_HeroWin::SettingSoldierBarrackNewIcon(bool) {
   NotBuilt();
 }
+
+void CGUI_HeroWin::ScrollSetting(SoldierScrollType) {
+  NotBuilt();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/INGUIWin.h"
+#include "player/PlayerTypes.h"
 
 // The hero tab: deck, waiting room and hero shop.
 class CGUI_HeroWin : public INGUIWin {
@@ -9,4 +10,5 @@ class CGUI_HeroWin : public INGUIWin {
 
   void Init() override;
   void SettingSoldierBarrackNewIcon(bool actvie_);
+  void ScrollSetting(SoldierScrollType type);
 };

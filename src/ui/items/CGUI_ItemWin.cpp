@@ -6,3 +6,7 @@ void CGUI_ItemWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_ItemWin::ScrollSetting() {
+  NotBuilt();
+}

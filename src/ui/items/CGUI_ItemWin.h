@@ -8,4 +8,5 @@ class CGUI_ItemWin : public INGUIWin {
   static constexpr std::string_view kName = "Item_Win";
 
   void Init() override;
+  void ScrollSetting();
 };

@@ -6,3 +6,7 @@ void CGUI_AccountInfoWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_AccountInfoWin::ChangeNickname(int64_t) {
+  NotBuilt();
+}

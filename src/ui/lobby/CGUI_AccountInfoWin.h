@@ -8,4 +8,5 @@ class CGUI_AccountInfoWin : public INGUIWin {
   static constexpr std::string_view kName = "AccountInfo_Win";
 
   void Init() override;
+  void ChangeNickname(int64_t cooltime);
 };

@@ -6,3 +6,7 @@ void CGUI_AccountSaveLoadWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_AccountSaveLoadWin::SettingSaveCode() {
+  NotBuilt();
+}

@@ -8,4 +8,5 @@ class CGUI_AccountSaveLoadWin : public INGUIWin {
   static constexpr std::string_view kName = "AccountSaveLoad_Win";
 
   void Init() override;
+  void SettingSaveCode();
 };

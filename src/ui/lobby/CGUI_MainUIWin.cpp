@@ -34,3 +34,11 @@ void CGUI_MainUIWin::InitGameSpeed() {
 void CGUI_MainUIWin::SettingDisplayLabel() {
   NotBuilt();
 }
+
+void CGUI_MainUIWin::SetMailNewImgActive(bool) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::InputText(const std::string&, DisplayMsgType) {
+  NotBuilt();
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/INGUIWin.h"
+
+// A line of the ticker: a tip, a minigame announcement or a notice from the server.
+enum class DisplayMsgType { DisplayMsg_Normal, DisplayMsg_CrashCar, DisplayMsg_Notify };
 #include "data/GameTypes.h"
 
 // The display over the battlefield: currencies, stage, skill bar, speed control and ticker.
@@ -16,4 +19,6 @@ class CGUI_MainUIWin : public INGUIWin {
   void RefreshElementalUI(ElementalType type);
   void InitGameSpeed();
   void SettingDisplayLabel();
+  void SetMailNewImgActive(bool active);
+  void InputText(const std::string& text, DisplayMsgType type);
 };

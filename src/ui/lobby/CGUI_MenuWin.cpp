@@ -6,3 +6,11 @@ void CGUI_MenuWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_MenuWin::SetGoogleBtnLabel() {
+  NotBuilt();
+}
+
+void CGUI_MenuWin::LogOutReload() {
+  NotBuilt();
+}

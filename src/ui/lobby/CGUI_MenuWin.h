@@ -8,4 +8,6 @@ class CGUI_MenuWin : public INGUIWin {
   static constexpr std::string_view kName = "MenuWin";
 
   void Init() override;
+  void SetGoogleBtnLabel();
+  void LogOutReload();
 };

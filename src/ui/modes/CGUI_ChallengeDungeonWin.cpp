@@ -6,3 +6,7 @@ void CGUI_ChallengeDungeonWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_ChallengeDungeonWin::RewardBattle(bool, bool, int) {
+  NotBuilt();
+}

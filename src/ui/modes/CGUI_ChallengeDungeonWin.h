@@ -8,4 +8,5 @@ class CGUI_ChallengeDungeonWin : public INGUIWin {
   static constexpr std::string_view kName = "ChallengeDungeon_Win";
 
   void Init() override;
+  void RewardBattle(bool iswin, bool ismail, int stageid);
 };

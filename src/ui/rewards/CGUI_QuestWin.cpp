@@ -6,3 +6,11 @@ void CGUI_QuestWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_QuestWin::Reset() {
+  NotBuilt();
+}
+
+void CGUI_QuestWin::ScrollSetting() {
+  NotBuilt();
+}

@@ -8,4 +8,6 @@ class CGUI_QuestWin : public INGUIWin {
   static constexpr std::string_view kName = "Quest_Win";
 
   void Init() override;
+  void Reset();
+  void ScrollSetting();
 };

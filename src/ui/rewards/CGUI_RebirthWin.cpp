@@ -6,3 +6,11 @@ void CGUI_RebirthWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_RebirthWin::FailRebirth() {
+  NotBuilt();
+}
+
+void CGUI_RebirthWin::RebirthBellComplete(const NetCommon::ResponseRevival&) {
+  NotBuilt();
+}

@@ -10,3 +10,7 @@ void CGUI_ShopWin::Init() {
 void CGUI_ShopWin::RefreshMileage() {
   NotBuilt();
 }
+
+void CGUI_ShopWin::ScrollRefresh() {
+  NotBuilt();
+}

@@ -9,4 +9,8 @@ class CGUI_ShopWin : public INGUIWin {
 
   void Init() override;
   void RefreshMileage();
+  void ScrollRefresh();
+
+  // The shop row in the purchase popup.
+  int m_PopUp_DB_Index = 0;
 };

@@ -1,0 +1,7 @@
+#include "app/Main.h"
+
+#include "base/NotBuilt.h"
+
+void Main::AdmobReward() {
+  NotBuilt();
+}

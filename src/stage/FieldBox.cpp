@@ -1,0 +1,7 @@
+#include "stage/FieldBox.h"
+
+#include "base/NotBuilt.h"
+
+void FieldBox::ResponsePacket(GoodsType) {
+  NotBuilt();
+}

@@ -1,0 +1,8 @@
+#include "tutorial/TutorialMgr.h"
+
+#include "base/NotBuilt.h"
+
+bool TutorialMgr::Initialize() {
+  NotBuilt();
+  return true;
+}
