@@ -28,6 +28,9 @@ class Action {
 
   explicit operator bool() const { return m_Call != nullptr; }
 
+  // Whether it is bound to a Tracked object that is gone.
+  bool IsExpired() const { return m_Call && m_Call->IsExpired(); }
+
   friend bool operator==(const Action& a, const Action& b) {
     return a.m_Call == b.m_Call || (a && b && a.m_Call->Equals(*b.m_Call));
   }
@@ -36,6 +39,7 @@ class Action {
   struct Call {
     virtual ~Call() = default;
     virtual void Run() = 0;
+    virtual bool IsExpired() const { return false; }
     virtual bool Equals(const Call&) const { return false; }
   };
 
@@ -54,6 +58,8 @@ class Action {
     void Run() override {
       if (object) ((*object).*method)();
     }
+
+    bool IsExpired() const override { return !object; }
 
     bool Equals(const Call& other) const override {
       const auto* same = dynamic_cast<const Method*>(&other);

@@ -11,9 +11,7 @@ void PackFont(Context& context) {
 void PackAll(Context& context) {
   // Pictures come last, since other steps hand them sheets.
   constexpr void (*kSteps[])(Context&) = {
-      PackFont,
-      PackRigs,
-      PackPictures,
+      PackFont, PackTexts, PackSounds, PackRigs, PackPictures,
   };
   for (const auto step : kSteps) context.Try({context.Assets()}, [&] { step(context); });
 }

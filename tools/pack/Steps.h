@@ -8,6 +8,8 @@ class Context;
 void PackFont(Context& context);
 void PackRigs(Context& context);
 void PackPictures(Context& context);
+void PackSounds(Context& context);
+void PackTexts(Context& context);
 
 // Runs every step; the errors are left in the context.
 void PackAll(Context& context);

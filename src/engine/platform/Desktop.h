@@ -1,0 +1,14 @@
+// How the engine's services reach the player's desktop. A run without a real window leaves the desktop alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine::Desktop {
+
+bool IsPresent();
+
+// Starts a program found on the PATH and does not wait for it. No shell sees the arguments. Safe from any thread.
+void Launch(std::vector<std::string> command);
+
+}  // namespace engine::Desktop

@@ -1,0 +1,92 @@
+// The settings store: typed values by key that outlive the run, in a plain and an encrypted section.
+//
+//   engine::Secure().Set("Dia", 120);
+//   bool automatic = engine::Plain().Int("IsAutoLogin", 1) == 1;
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class SettingsFile;
+
+using SettingValue = std::variant<int, float, std::string>;
+
+// Reading a key that is absent, or that holds another type, gives the fallback.
+class SettingsSection {
+ public:
+  int Int(std::string_view key, int fallback = 0) const;
+  float Float(std::string_view key, float fallback = 0) const;
+  std::string Text(std::string_view key, std::string_view fallback = {}) const;
+  bool Has(std::string_view key) const;
+
+  // A switch is stored as the integer 1 or 0.
+  void Set(std::string_view key, int value);
+  void Set(std::string_view key, float value);
+  void Set(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+
+ private:
+  friend class SettingsStore;
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Store(std::string_view key, SettingValue value);
+  void Clear();
+
+  std::map<std::string, SettingValue, std::less<>> m_Values;
+  std::set<std::string> m_Changed;
+};
+
+// Values are read and written in memory. Commit() makes all changes since the last one durable, or none of them.
+class SettingsStore {
+ public:
+  SettingsStore();
+  ~SettingsStore();
+
+  // Replaces the values by those of the file `name` in `folder`. A damaged file is set aside, and the store starts
+  // empty. Throws when the folder cannot be used or another copy of the game holds it.
+  void Open(const std::filesystem::path& folder, std::string_view name = "local");
+  // Commits, releases the folder and forgets the values. A store that is not open lives in memory only.
+  void Close();
+  // False when the file could not be written; the changes are then kept for the next try.
+  bool Commit();
+  // Empties both sections.
+  void DeleteAll();
+
+  // Empty while the store is not open.
+  const std::filesystem::path& Folder() const { return m_Folder; }
+  // What last went wrong with the file, in words for the player; empty when all is well.
+  const std::string& Trouble() const { return m_Trouble; }
+
+  SettingsSection plain;
+  SettingsSection secure;
+
+ private:
+  void Report(std::string trouble);
+
+  std::unique_ptr<SettingsFile> m_File;
+  std::filesystem::path m_Folder;
+  std::string m_Trouble;
+};
+
+// The game's store. Whoever runs the frames opens it, and commits it at the end of each.
+SettingsStore& Settings();
+
+inline SettingsSection& Plain() {
+  return Settings().plain;
+}
+inline SettingsSection& Secure() {
+  return Settings().secure;
+}
+
+// $XDG_DATA_HOME/vedan, or ~/.local/share/vedan.
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace engine

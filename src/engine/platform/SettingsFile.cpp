@@ -1,0 +1,200 @@
+#include "engine/platform/SettingsFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/platform/Seal.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void CannotWrite(const fs::path& path, int error) {
+  throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), std::strerror(error)));
+}
+
+// Renames a file to the first "NAME.damaged-N" that is free.
+fs::path SetAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    const fs::path target = fmt::format("{}.damaged-{}", path.string(), number);
+    if (fs::exists(target)) continue;
+    fs::rename(path, target);
+    return target;
+  }
+}
+
+// The key is on the disk, whole, before anything is sealed with it.
+void CreateKey(const fs::path& path) {
+  const std::string key = SecretBytes(kSealKeySize);
+  const fs::path draft = path.string() + ".new";
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) CannotWrite(path, errno);
+  const bool written = write(file, key.data(), key.size()) == std::ssize(key) && fsync(file) == 0;
+  const int error = errno;
+  close(file);
+  if (!written) CannotWrite(path, error);
+  fs::rename(draft, path);
+}
+
+// A value is stored as a letter for its type, then its text.
+std::string Encode(const SettingValue& value) {
+  return std::visit([&](const auto& held) { return fmt::format("{}{}", "ifs"[value.index()], held); }, value);
+}
+
+template <class Number>
+std::optional<SettingValue> DecodeNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+std::optional<SettingValue> Decode(std::string_view stored) {
+  if (stored.starts_with('i')) return DecodeNumber<int>(stored.substr(1));
+  if (stored.starts_with('f')) return DecodeNumber<float>(stored.substr(1));
+  if (stored.starts_with('s')) return std::string(stored.substr(1));
+  return std::nullopt;
+}
+
+std::string Column(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+std::string LoadKey(const fs::path& path) {
+  if (fs::exists(path) && fs::file_size(path) != kSealKeySize) {
+    Logger::Error(fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path).string()));
+  }
+  if (!fs::exists(path)) CreateKey(path);
+  if (auto key = Files::Read(path)) return *key;
+  throw std::runtime_error("Cannot read " + path.string());
+}
+
+SettingsFile::FolderLock::FolderLock(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) CannotWrite(folder, error.value());
+  m_Descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (m_Descriptor < 0) CannotWrite(folder, errno);
+  if (flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0) return;
+  close(m_Descriptor);
+  throw std::runtime_error("Another copy of the game is already running on " + folder.string());
+}
+
+SettingsFile::FolderLock::~FolderLock() {
+  close(m_Descriptor);
+}
+
+SettingsFile::SettingsFile(const fs::path& folder, std::string_view name)
+    : m_Lock(folder),
+      m_Path(folder / fmt::format("settings-{}.db", name)),
+      m_Key(LoadKey(folder / "settings.key")),
+      m_Database(nullptr, sqlite3_close) {}
+
+std::vector<SettingsFile::Row> SettingsFile::Load() {
+  Connect();
+  CheckIntegrity();
+  std::vector<Row> rows;
+  const Statement select = Prepare("SELECT secure, key, value FROM settings");
+  while (Check(sqlite3_step(select.get())) == SQLITE_ROW) rows.push_back(ReadRow(select.get()));
+  sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return rows;
+}
+
+fs::path SettingsFile::StartAfresh() {
+  m_Database.reset();
+  const fs::path kept = SetAside(m_Path);
+  if (const fs::path journal = m_Path.string() + "-wal"; fs::exists(journal))
+    fs::rename(journal, kept.string() + "-wal");
+  Load();
+  return kept;
+}
+
+void SettingsFile::Write(const std::vector<Row>& rows) {
+  try {
+    Execute("BEGIN");
+    for (const Row& row : rows) WriteRow(row);
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SettingsFile::Connect() {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(m_Path.c_str(), &database);
+  m_Database.reset(database);
+  Check(opened);
+  // Closing must not write to a file that may yet turn out to be damaged.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // With a write-ahead log a commit does not wait for the disk, so there can be one in every frame.
+  Execute(
+      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+      "CREATE TABLE IF NOT EXISTS settings (secure INTEGER, key TEXT, value BLOB, PRIMARY KEY (secure, key))"
+      " WITHOUT ROWID");
+}
+
+void SettingsFile::CheckIntegrity() {
+  const Statement check = Prepare("PRAGMA quick_check(1)");
+  Check(sqlite3_step(check.get()));
+  if (Column(check.get(), 0) != "ok") Damaged("its pages do not fit together");
+}
+
+SettingsFile::Row SettingsFile::ReadRow(sqlite3_stmt* statement) const {
+  Row row{sqlite3_column_int(statement, 0) != 0, Column(statement, 1), std::nullopt};
+  std::optional<std::string> stored = Column(statement, 2);
+  if (row.secure) stored = Unseal(m_Key, row.key, *stored);
+  if (!stored) Damaged("a value does not open with settings.key");
+  row.value = Decode(*stored);
+  if (!row.value) Damaged("a value makes no sense");
+  return row;
+}
+
+void SettingsFile::WriteRow(const Row& row) {
+  const Statement statement = Prepare(row.value ? "INSERT OR REPLACE INTO settings VALUES (?, ?, ?)"
+                                                : "DELETE FROM settings WHERE secure = ? AND key = ?");
+  Check(sqlite3_bind_int(statement.get(), 1, row.secure));
+  Check(sqlite3_bind_text64(statement.get(), 2, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8));
+  if (row.value) {
+    const std::string stored = row.secure ? Seal(m_Key, row.key, Encode(*row.value)) : Encode(*row.value);
+    Check(sqlite3_bind_blob64(statement.get(), 3, stored.data(), stored.size(), SQLITE_TRANSIENT));
+  }
+  Check(sqlite3_step(statement.get()));
+}
+
+SettingsFile::Statement SettingsFile::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(m_Database.get(), sql, -1, &statement, nullptr));
+  return {statement, sqlite3_finalize};
+}
+
+void SettingsFile::Execute(const char* sql) {
+  Check(sqlite3_exec(m_Database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int SettingsFile::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // The statements are fixed, so a plain error means that the file's table is not ours.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    Damaged(sqlite3_errmsg(m_Database.get()));
+  }
+  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}{}", m_Path.string(), sqlite3_errstr(result),
+                                       result == SQLITE_IOERR ? " (is the disk full?)" : ""));
+}
+
+void SettingsFile::Damaged(std::string_view why) const {
+  throw DamagedSettings(fmt::format("The settings file {} is damaged ({})", m_Path.string(), why));
+}
+
+}  // namespace engine
