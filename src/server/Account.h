@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/BigInteger.h"
+#include "server/state/HeroState.h"
+#include "server/state/ItemState.h"
+#include "server/state/JobState.h"
+#include "server/state/MagicState.h"
+#include "server/state/ModeState.h"
+#include "server/state/RewardState.h"
+#include "server/state/ShopState.h"
+
+namespace server {
+
+// The balances that the server keeps. Gold is not among them: it belongs to the client.
+struct Wallet {
+  BigInteger jewels;
+  BigInteger medals;
+  BigInteger courage;
+  BigInteger water;
+  BigInteger wind;
+  BigInteger earth;
+  BigInteger fire;
+  BigInteger nature;
+  BigInteger evolveTickets;
+  BigInteger transcendTickets;
+  BigInteger miles;
+  BigInteger couragePoints;
+
+  STORED_FIELDS(jewels, medals, courage, water, wind, earth, fire, nature, evolveTickets, transcendTickets, miles,
+                couragePoints)
+};
+
+// Where the player stands, as the client last reported it.
+struct StageState {
+  BigInteger gold = 10;
+  int current = 1;
+  int best = 1;
+  int medalFlags = 0;  // the stage medals and first-free goods that were taken
+
+  STORED_FIELDS(gold, current, best, medalFlags)
+};
+
+struct Profile {
+  std::string nickname;
+  int tutorial = 5;  // the last finished step
+  DateTime created;
+  DateTime lastActive;
+  // The start of an absence that the client has not yet asked about.
+  std::optional<DateTime> awaySince;
+
+  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince)
+};
+
+// All that the server knows of one player.
+struct Account {
+  // A number that no other hero, item or letter of this account has had.
+  int NextUid() { return ++lastUid; }
+
+  std::string ToJson() const;
+  // Overwrites the fields that the text holds. Throws std::runtime_error, naming the field, on a wrong one.
+  void MergeJson(std::string_view json);
+
+  int pk = 0;  // the database's key, which is also the player's public number
+  int lastUid = 0;
+  Profile profile;
+  Wallet wallet;
+  StageState stage;
+  HeroState heroes;
+  ItemState items;
+  MagicState magic;
+  JobState jobs;
+  RebirthState rebirth;
+  ShopState shop;
+  RewardState rewards;
+  DungeonState dungeon;
+  ChallengeState challenge;
+  DuelState duel;
+
+  STORED_FIELDS(lastUid, profile, wallet, stage, heroes, items, magic, jobs, rebirth, shop, rewards, dungeon, challenge,
+                duel)
+};
+
+}  // namespace server

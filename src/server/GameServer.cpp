@@ -1,0 +1,77 @@
+#include "server/GameServer.h"
+
+#include <stdexcept>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "protocol/Account_generated.h"
+#include "server/Routes.h"
+
+namespace server {
+namespace {
+
+constexpr int kZoneHours = 9;
+
+// Every answer begins with its result, so a table of nothing else is a sound answer to any request.
+std::vector<Bytes> BareRefusal(PacketID request, PacketResult result) {
+  if (!IsAnswered(request)) return {};
+  flatbuffers::FlatBufferBuilder builder;
+  builder.Finish(CreateNotifyErrorMsg(builder, result));
+  return {FrameFinished(static_cast<PacketID>(static_cast<int>(request) + 1), builder)};
+}
+
+}  // namespace
+
+GameServer::GameServer(Options options)
+    : m_Options(std::move(options)), m_Store(m_Options.database), m_Random(m_Options.seed) {
+  if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize())
+    throw std::runtime_error("the game's tables cannot be read");
+  if (!m_Options.preparedAccount.empty()) Account().MergeJson(m_Options.preparedAccount);
+}
+
+DateTime GameServer::Now() const {
+  return m_Options.utcNow().AddHours(kZoneHours);
+}
+
+std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
+  const int id = static_cast<int>(packet.ID);
+  const bool allowed = session.accountPk != 0 || packet.ID == PacketID::RequestLogin;
+  if (!allowed || !AllRoutes().handlers.contains(packet.ID) || !Verify(packet.ID, packet.Message)) {
+    Logger::Detail(Format("server: message {0} is unknown, unsound or comes before a login", id));
+    return BareRefusal(packet.ID, PacketResult::UnknownError);
+  }
+  try {
+    return Transact(session, packet);
+  } catch (const std::exception& error) {
+    Logger::Error(Format("server: message {0} failed: {1}", id, error.what()));
+    return BareRefusal(packet.ID, PacketResult::StoredProcedureError);
+  }
+}
+
+std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) {
+  if (packet.ID == PacketID::RequestLogin) session.accountPk = 0;
+  Store::Transaction transaction(m_Store);
+  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now()};
+  Bytes answer;
+  try {
+    if (session.accountPk != 0) {
+      call.account = m_Store.Load(session.accountPk);
+      for (const Routes::Hook catchUp : AllRoutes().onCatchUp) catchUp(call);
+    }
+    AllRoutes().handlers.at(packet.ID)(call, packet.Message, answer);
+  } catch (const Refusal& refusal) {
+    Logger::Detail(Format("server: refused message {0} with {1}", static_cast<int>(packet.ID),
+                          EnumNamePacketResult(refusal.result)));
+    return answer.empty() ? BareRefusal(packet.ID, refusal.result) : std::vector<Bytes>{answer};
+  }
+
+  call.account.profile.lastActive = call.now;
+  m_Store.Save(call.account);
+  transaction.Commit();
+  session.accountPk = call.account.pk;
+
+  if (!answer.empty()) call.notices.insert(call.notices.begin(), std::move(answer));
+  return std::move(call.notices);
+}
+
+}  // namespace server

@@ -1,0 +1,141 @@
+#include "server/Store.h"
+
+#include <fmt/core.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kSchema = R"(
+  PRAGMA busy_timeout = 5000;
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = FULL;
+  CREATE TABLE IF NOT EXISTS accounts (pk INTEGER PRIMARY KEY, nickname TEXT COLLATE NOCASE, state TEXT);
+  CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname);
+  CREATE TABLE IF NOT EXISTS credentials (kind INTEGER, digest TEXT, pk INTEGER, PRIMARY KEY (kind, digest));
+)";
+
+std::string Digest(std::string_view secret) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
+  std::string text;
+  for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
+  return text;
+}
+
+}  // namespace
+
+std::string NewSecret(int length) {
+  // 32 signs, so that each is equally likely; I, O, 0 and 1 are too easily mistaken for one another.
+  constexpr std::string_view kSigns = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string secret(length, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), length) != 1) {
+    throw std::runtime_error("the system has no random numbers to give");
+  }
+  for (char& sign : secret) sign = kSigns[static_cast<unsigned char>(sign) % kSigns.size()];
+  return secret;
+}
+
+Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory:" : file.string()) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const bool opened = sqlite3_open(m_File.c_str(), &m_Database) == SQLITE_OK;
+  if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
+    Fail();
+  }
+}
+
+Store::~Store() {
+  sqlite3_close(m_Database);
+}
+
+Store::Transaction::Transaction(Store& store) : m_Store(store) {
+  m_Store.Run("BEGIN IMMEDIATE");
+}
+
+Store::Transaction::~Transaction() {
+  if (!sqlite3_get_autocommit(m_Store.m_Database))
+    sqlite3_exec(m_Store.m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Store::Transaction::Commit() {
+  m_Store.Run("COMMIT");
+}
+
+int Store::NewPk() {
+  return RunForNumber("INSERT INTO accounts DEFAULT VALUES RETURNING pk").value();
+}
+
+Account Store::Load(int pk) {
+  Account account;
+  account.pk = pk;
+  try {
+    account.MergeJson(Run("SELECT state FROM accounts WHERE pk = ?", {pk}).value_or(""));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
+  }
+  return account;
+}
+
+void Store::Save(const Account& account) {
+  Run("UPDATE accounts SET nickname = ?, state = ? WHERE pk = ?",
+      {account.profile.nickname, account.ToJson(), account.pk});
+}
+
+std::optional<int> Store::FindNickname(std::string_view nickname) {
+  return RunForNumber("SELECT pk FROM accounts WHERE nickname = ?", {nickname});
+}
+
+std::optional<int> Store::FindCredential(Credential kind, std::string_view secret) {
+  return RunForNumber("SELECT pk FROM credentials WHERE kind = ? AND digest = ?",
+                      {static_cast<int>(kind), Digest(secret)});
+}
+
+void Store::AddCredential(Credential kind, std::string_view secret, int pk) {
+  Run("INSERT INTO credentials VALUES (?, ?, ?)", {static_cast<int>(kind), Digest(secret), pk});
+}
+
+void Store::RemoveCredentials(Credential kind, int pk) {
+  Run("DELETE FROM credentials WHERE kind = ? AND pk = ?", {static_cast<int>(kind), pk});
+}
+
+std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(m_Database, sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+  int position = 0;
+  for (const Value& value : values) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    const int status = text ? sqlite3_bind_text(statement, ++position, text->data(), Count(*text), SQLITE_STATIC)
+                            : sqlite3_bind_int(statement, ++position, std::get<int>(value));
+    if (status != SQLITE_OK) Fail();
+  }
+
+  std::optional<std::string> first;
+  for (int status; (status = sqlite3_step(statement)) != SQLITE_DONE;) {
+    if (status != SQLITE_ROW) Fail();
+    const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (!first && column) first = column;
+  }
+  return first;
+}
+
+std::optional<int> Store::RunForNumber(const char* sql, std::initializer_list<Value> values) {
+  return Text::ParseInt(Run(sql, values).value_or(""));
+}
+
+void Store::Fail() const {
+  throw std::runtime_error(Format("{0}: {1}", m_File, sqlite3_errmsg(m_Database)));
+}
+
+}  // namespace server

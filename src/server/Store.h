@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "server/Account.h"
+
+struct sqlite3;
+
+namespace server {
+
+// The ways to prove that an account is one's own. The numbers are stored.
+enum class Credential { Guest = 1, GamesService = 2, SaveCode = 3 };
+
+// A random text of that many easily read capitals and digits, fit to be a credential.
+std::string NewSecret(int length);
+
+// The accounts, in one SQLite file. Every operation throws std::runtime_error when the database fails.
+class Store {
+ public:
+  // An empty path keeps everything in memory.
+  explicit Store(const std::filesystem::path& file);
+  Store(const Store&) = delete;
+  ~Store();
+
+  // Undoes all that was done in its scope, unless committed.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+   private:
+    Store& m_Store;
+  };
+
+  // Reserves the key of a new account.
+  int NewPk();
+  Account Load(int pk);
+  void Save(const Account& account);
+  // The account of that nickname, whatever the case of its letters.
+  std::optional<int> FindNickname(std::string_view nickname);
+
+  // Only a digest of each secret is kept.
+  std::optional<int> FindCredential(Credential kind, std::string_view secret);
+  void AddCredential(Credential kind, std::string_view secret, int pk);
+  void RemoveCredentials(Credential kind, int pk);
+
+ private:
+  using Value = std::variant<int, std::string_view>;
+
+  // Runs one statement and yields the first column of its first row, if any.
+  std::optional<std::string> Run(const char* sql, std::initializer_list<Value> values = {});
+  std::optional<int> RunForNumber(const char* sql, std::initializer_list<Value> values = {});
+  [[noreturn]] void Fail() const;
+
+  std::string m_File;
+  sqlite3* m_Database = nullptr;
+};
+
+}  // namespace server

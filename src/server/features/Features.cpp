@@ -1,0 +1,34 @@
+#include "server/features/Features.h"
+
+namespace server {
+
+const Routes& AllRoutes() {
+  static const Routes all = [] {
+    Routes routes;
+    AddSession(routes);
+    AddIdentity(routes);
+    AddStages(routes);
+    AddHeroes(routes);
+    AddItems(routes);
+    AddMagic(routes);
+    AddJobs(routes);
+    AddRebirth(routes);
+    AddShop(routes);
+    AddGacha(routes);
+    AddMail(routes);
+    AddAttendance(routes);
+    AddAchievements(routes);
+    AddEvents(routes);
+    AddMinigames(routes);
+    AddDungeons(routes);
+    AddAdventures(routes);
+    AddChallenge(routes);
+    AddDuels(routes);
+    AddRankings(routes);
+    AddTutorial(routes);
+    return routes;
+  }();
+  return all;
+}
+
+}  // namespace server

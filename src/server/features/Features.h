@@ -1,0 +1,46 @@
+// The features of the server, one source file each, and what they offer one another.
+#pragma once
+
+#include "server/Routes.h"
+
+namespace server {
+
+void AddSession(Routes& routes);
+void AddIdentity(Routes& routes);
+void AddStages(Routes& routes);
+void AddHeroes(Routes& routes);
+void AddItems(Routes& routes);
+void AddMagic(Routes& routes);
+void AddJobs(Routes& routes);
+void AddRebirth(Routes& routes);
+void AddShop(Routes& routes);
+void AddGacha(Routes& routes);
+void AddMail(Routes& routes);
+void AddAttendance(Routes& routes);
+void AddAchievements(Routes& routes);
+void AddEvents(Routes& routes);
+void AddMinigames(Routes& routes);
+void AddDungeons(Routes& routes);
+void AddAdventures(Routes& routes);
+void AddChallenge(Routes& routes);
+void AddDuels(Routes& routes);
+void AddRankings(Routes& routes);
+void AddTutorial(Routes& routes);
+
+// A new hero in the waiting room, or a new artifact in the storage. Neither checks for room.
+Hero& GiveHero(Call& call, int id);
+Item& GiveItem(Call& call, int id);
+// Null when the account owns none with that unique id.
+Hero* FindHero(Account& account, int uid);
+Item* FindItem(Account& account, int uid);
+
+// `titleCode` is a key of the DBMsgTitle table.
+void SendMail(Call& call, int titleCode, MatterType type, int64_t value);
+
+// Tells the achievements and daily quests that something happened `times` times.
+void CountDeed(Call& call, AchieveAction deed, int64_t times = 1);
+
+// The amount of that event while it runs.
+std::optional<int64_t> RunningEvent(const Call& call, EventSubType type);
+
+}  // namespace server

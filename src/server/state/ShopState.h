@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+
+#include "base/DateTime.h"
+#include "server/Stored.h"
+
+namespace server {
+
+struct ShopState {
+  // Both by shop row.
+  std::map<int, int> buffLevels{{14, 1}};
+  std::map<int, int> purchases;
+  DateTime freeGachaTime;
+
+  STORED_FIELDS(buffLevels, purchases, freeGachaTime)
+};
+
+}  // namespace server
