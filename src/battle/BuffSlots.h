@@ -6,7 +6,7 @@
 
 #include "data/ActiveSkillEffectType.h"
 
-inline constexpr int BuffKindCount = static_cast<int>(ActiveSkillEffectType::Max);
+inline constexpr int kBuffKindCount = static_cast<int>(ActiveSkillEffectType::Max);
 
 template <class T>
 class BuffSlots {
@@ -16,5 +16,5 @@ class BuffSlots {
   void Fill(const T& value) { m_Slots.fill(value); }
 
  private:
-  std::array<T, BuffKindCount> m_Slots{};
+  std::array<T, kBuffKindCount> m_Slots{};
 };

@@ -4,6 +4,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "core/SingleTon.h"
+#include "engine/animation/Tween.h"
 
 namespace engine {
 class Camera;
@@ -30,12 +31,15 @@ class CameraMgr : public MgrBase<CameraMgr> {
 
  private:
   void Shake();
-  void ReturnToZoomHeight();
+  void StopShaking();
   void SetSize(float size);
+  engine::Object& Mount() const;
   Vec3 RestPosition() const;
+  Vec3 AtZoomHeight() const;
 
   Ref<engine::Camera> Stage_Camera;
   Vec3 DefaultWorldCameraLocalPos;
+  engine::Tween m_Follow;
   bool isDrag = false;
   bool isZoom = false;
   bool iszoomTween = false;

@@ -7,7 +7,7 @@ bool StageMgr::Initialize() {
   return true;
 }
 
-void StageMgr::FadeAction(std::function<void()>, bool) {
+void StageMgr::FadeAction(Action, bool) {
   NotBuilt();
 }
 
@@ -15,45 +15,10 @@ void StageMgr::ResetFade() {
   NotBuilt();
 }
 
-void StageMgr::EvolveFade(std::function<void()>, std::function<void()>) {
+void StageMgr::EvolveFade(Action, Action) {
   NotBuilt();
 }
 
 void StageMgr::ResetEvolveFade() {
-  NotBuilt();
-}
-
-void StageMgr::SetStage(int, bool) {
-  NotBuilt();
-}
-
-void StageMgr::StageStart() {
-  NotBuilt();
-}
-
-bool StageMgr::DayDungeonSetting() {
-  NotBuilt();
-  return true;
-}
-
-bool StageMgr::SetPvp() {
-  NotBuilt();
-  return true;
-}
-
-bool StageMgr::SetChallenge() {
-  NotBuilt();
-  return true;
-}
-
-void StageMgr::SetTutorial() {
-  NotBuilt();
-}
-
-void StageMgr::NextStage(bool, bool) {
-  NotBuilt();
-}
-
-void StageMgr::RebirthTutorialCheck() {
   NotBuilt();
 }

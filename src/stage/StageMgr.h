@@ -1,12 +1,12 @@
 // The flow of battles: builds the field of a stage or a mode, starts it, and moves on when it has been decided.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Action.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "core/SingleTon.h"
@@ -27,10 +27,10 @@ class StageMgr : public MgrBase<StageMgr> {
   bool Initialize() override;
 
   // Covers the screen, runs `onComplate` and uncovers it. A dungeon's fade only covers, until ResetFade.
-  void FadeAction(std::function<void()> onComplate, bool isdungeon);
+  void FadeAction(Action onComplate, bool isdungeon);
   void ResetFade();
   // A white flash in real time: `middle` (optional) runs at its height, `onComplate` after it.
-  void EvolveFade(std::function<void()> onComplate, std::function<void()> middle);
+  void EvolveFade(Action onComplate, Action middle);
   void ResetEvolveFade();
 
   // Stage records (StageRecords.cpp).
@@ -69,11 +69,13 @@ class StageMgr : public MgrBase<StageMgr> {
   Ref<engine::Sprite> FadeSprite;
 
  private:
+  static constexpr float kFieldBoxDepth = 1;
+  static constexpr int kRebirthLessonStage = 30;
+
   void ShowMap(std::string_view key);
   void PlaceFieldBox();
   void BuildModeBattle(std::string_view map, const Roster& enemies, int level);
-  void PlacePlayerSide(int nowstage, int& manageindex);
-  void PlaceEnemySide(const Roster& roster, int nowstage, int& manageindex);
+  // Only while that lesson is due.
   void OpenRebirthLesson();
 
   Ref<engine::Sprite> EvolveFadeSprite;

@@ -6,3 +6,16 @@ bool TutorialMgr::Initialize() {
   NotBuilt();
   return true;
 }
+
+void TutorialMgr::ProgressTutorial(TutorialPhase) {
+  NotBuilt();
+}
+
+int TutorialMgr::GiveHeroTurorialCnt() const {
+  NotBuilt();
+  return {};
+}
+
+void TutorialMgr::GiveHeroTurorialCnt(int) {
+  NotBuilt();
+}

@@ -9,4 +9,9 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   bool Initialize() override;
 
   TutorialPhase TutorialType = TutorialPhase::Tutorial_Intro;
+  void ProgressTutorial(TutorialPhase type);
+  int GiveHeroTurorialCnt() const;
+  void GiveHeroTurorialCnt(int value);
+
+  int Tutorial_Enemy_Kill_Cnt = 0;
 };

@@ -8,4 +8,6 @@ class CGUI_CardGetInfoWin : public INGUIWin {
   static constexpr std::string_view kName = "CardGetInfoWin";
 
   void Init() override;
+
+  bool IsStage = false;  // it is revealing a card that was just won
 };

@@ -14,3 +14,7 @@ void CGUI_HeroWin::SettingSoldierBarrackNewIcon(bool) {
 void CGUI_HeroWin::ScrollSetting(SoldierScrollType) {
   NotBuilt();
 }
+
+void CGUI_HeroWin::RefreshRows() {
+  NotBuilt();
+}

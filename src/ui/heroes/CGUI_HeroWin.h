@@ -11,4 +11,5 @@ class CGUI_HeroWin : public INGUIWin {
   void Init() override;
   void SettingSoldierBarrackNewIcon(bool actvie_);
   void ScrollSetting(SoldierScrollType type);
+  void RefreshRows();
 };

@@ -14,3 +14,35 @@ void CGUI_ClassRoomWin::CheckBraveCoinForChangeBtnAni() {
 void CGUI_ClassRoomWin::OnOffDungeonEventIcon(bool) {
   NotBuilt();
 }
+
+void CGUI_ClassRoomWin::OpenDungeonTab() {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::OpenPVPTab() {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::OpenAdventure() {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::OpenChallenge() {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::DungeonNewOnOff(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::PVPNewOnOff(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::AdventureNewOnOff(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::ChallengeNewoOnOff(bool) {
+  NotBuilt();
+}

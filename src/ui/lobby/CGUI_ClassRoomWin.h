@@ -10,4 +10,17 @@ class CGUI_ClassRoomWin : public INGUIWin {
   void Init() override;
   void CheckBraveCoinForChangeBtnAni();
   void OnOffDungeonEventIcon(bool isActive_);
+  void OpenDungeonTab();
+  void OpenPVPTab();
+  void OpenAdventure();
+  void OpenChallenge();
+  void DungeonNewOnOff(bool on);
+  void PVPNewOnOff(bool on);
+  void AdventureNewOnOff(bool on);
+  void ChallengeNewoOnOff(bool on);
+
+  bool IsOpenDungeonTab = false;
+  bool IsOpenPVPTab = false;
+  bool IsOpenAdventure = false;
+  bool IsOpenChallenge = false;
 };

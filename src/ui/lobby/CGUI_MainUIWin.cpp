@@ -42,3 +42,15 @@ void CGUI_MainUIWin::SetMailNewImgActive(bool) {
 void CGUI_MainUIWin::InputText(const std::string&, DisplayMsgType) {
   NotBuilt();
 }
+
+void CGUI_MainUIWin::SetStage(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SetMainUIActiveFalse() {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::RefreshRebirthBtnAni() {
+  NotBuilt();
+}

@@ -21,4 +21,7 @@ class CGUI_MainUIWin : public INGUIWin {
   void SettingDisplayLabel();
   void SetMailNewImgActive(bool active);
   void InputText(const std::string& text, DisplayMsgType type);
+  void SetStage(const std::string& stagecount);
+  void SetMainUIActiveFalse();
+  void RefreshRebirthBtnAni();
 };

@@ -10,3 +10,12 @@ void CGUI_ChallengeDungeonWin::Init() {
 void CGUI_ChallengeDungeonWin::RewardBattle(bool, bool, int) {
   NotBuilt();
 }
+
+void CGUI_ChallengeDungeonWin::UpdateBattleInfo(int, float) {
+  NotBuilt();
+}
+
+float CGUI_ChallengeDungeonWin::CacluScore() {
+  NotBuilt();
+  return {};
+}

@@ -9,4 +9,6 @@ class CGUI_ChallengeDungeonWin : public INGUIWin {
 
   void Init() override;
   void RewardBattle(bool iswin, bool ismail, int stageid);
+  void UpdateBattleInfo(int uid, float value);
+  float CacluScore();
 };

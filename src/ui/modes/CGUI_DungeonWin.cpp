@@ -6,3 +6,11 @@ void CGUI_DungeonWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_DungeonWin::SetDatDungeonTimeLabel(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_DungeonWin::SetDungeonNameActive(bool, const std::string&) {
+  NotBuilt();
+}

@@ -8,4 +8,6 @@ class CGUI_DungeonWin : public INGUIWin {
   static constexpr std::string_view kName = "Dungeon_Win";
 
   void Init() override;
+  void SetDatDungeonTimeLabel(const std::string& text);
+  void SetDungeonNameActive(bool active, const std::string& dungeonname);
 };

@@ -6,3 +6,7 @@ void CGUI_PVPWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_PVPWin::SettingEnemyHpBar(int, float) {
+  NotBuilt();
+}

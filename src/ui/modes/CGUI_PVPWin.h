@@ -8,4 +8,5 @@ class CGUI_PVPWin : public INGUIWin {
   static constexpr std::string_view kName = "PVP_Win";
 
   void Init() override;
+  void SettingEnemyHpBar(int index, float value);
 };

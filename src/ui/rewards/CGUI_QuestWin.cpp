@@ -14,3 +14,7 @@ void CGUI_QuestWin::Reset() {
 void CGUI_QuestWin::ScrollSetting() {
   NotBuilt();
 }
+
+void CGUI_QuestWin::RefreshRows() {
+  NotBuilt();
+}

@@ -10,4 +10,5 @@ class CGUI_QuestWin : public INGUIWin {
   void Init() override;
   void Reset();
   void ScrollSetting();
+  void RefreshRows();
 };

@@ -6,6 +6,8 @@ namespace NetCommon {
 struct ResponseRevival;
 }
 
+enum class RebirthWinType { Rebirth, Info };
+
 // Rebirth: back to stage 1, for medals and lasting bonuses.
 class CGUI_RebirthWin : public INGUIWin {
  public:
@@ -14,4 +16,6 @@ class CGUI_RebirthWin : public INGUIWin {
   void Init() override;
   void FailRebirth();
   void RebirthBellComplete(const NetCommon::ResponseRevival& answer);
+
+  RebirthWinType IsRebirth = RebirthWinType::Rebirth;
 };

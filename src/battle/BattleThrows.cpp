@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/SoundMgr.h"
+#include "battle/BattleMgr.h"
+#include "battle/Cast.h"
+#include "battle/FSMObject.h"
+#include "battle/Field.h"
+#include "battle/ThrowCalcuEx.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/Tween.h"
+#include "stage/Effects.h"
+#include "stage/StageMgr.h"
+
+namespace {
+
+constexpr float kLongThrowFrom = 4;
+constexpr float kLongThrowTime = 0.52f;
+constexpr float kShortThrowTime = 0.22f;
+
+constexpr float kGrabCarry = 3;
+constexpr float kGrabLeftmost = -3;
+constexpr float kGrabRightmost = 19;
+constexpr float kGrabSeconds = 0.3f;
+
+enum class Looks { Both, NormalOnly, SpecialOnly };
+
+struct Projectile {
+  std::string_view Key;  // how the thrower's name begins
+  Looks Has = Looks::Both;
+  std::optional<SoundType> Sound{};
+  std::string_view SpecialKey{};  // whose special look it borrows
+};
+
+constexpr Projectile kProjectiles[] = {
+    {"pitch", Looks::NormalOnly},
+    {"jin_pitch", Looks::NormalOnly},
+    {cast::kLaserThrower, Looks::Both, SoundType::weapon_laser},
+    {"jin_prism", Looks::Both, SoundType::weapon_laser, cast::kLaserThrower},
+    {cast::kBombThrower, Looks::Both, SoundType::missile_ready},
+    {"hex", Looks::SpecialOnly},
+    {"jin_hex", Looks::SpecialOnly},
+    {"monkey", Looks::NormalOnly},
+    {"blue_parrot", Looks::NormalOnly},
+    {"red_parrot", Looks::NormalOnly},
+    {"crossbow_low", Looks::NormalOnly, SoundType::throw_arrow},
+    {"crossbow_high", Looks::NormalOnly, SoundType::throw_arrow},
+    // clang-format off
+    {"nitro"}, {"pom"}, {"squirt"}, {"frost"}, {"drone"}, {"wrench"}, {"mason"}, {"kite"}, {"riff"}, {"inky"},
+    {"jin_nitro"}, {"jin_pom"}, {"jin_squirt"}, {"jin_frost"}, {"jin_drone"},
+    {"jin_wrench"}, {"jin_mason"}, {"jin_kite"}, {"jin_riff"}, {"jin_inky"},
+    {"cho_pom"}, {"cho_frost"}, {"cho_wrench"}, {"cho_riff"},
+    {"crow"}, {"HW_A"}, {"HW_B"}, {"HW_C"}, {"ray_B"}, {"union_A"}, {"YH_B"}, {"YH_C"},
+    // clang-format on
+};
+
+std::string NormalLook(std::string_view key) {
+  return std::string(key) + "_attack";
+}
+std::string SpecialLook(std::string_view key) {
+  return std::string(key) + "_attack_special";
+}
+
+// Cloaking, scanning and the tolerances do nothing at the end of an attack.
+bool IsPassiveAbility(int index) {
+  return index >= 34 && index <= 43;
+}
+
+// Away from the thrower, unless that is off the field.
+float CarryOffset(const FSMObject& thrower, const FSMObject& target) {
+  if (thrower.X() >= target.X()) return target.X() - kGrabCarry < kGrabLeftmost ? 0 : -kGrabCarry;
+  return target.X() + kGrabCarry > kGrabRightmost ? 0 : kGrabCarry;
+}
+
+// Looks like the unit as it is now, but takes no part in the battle.
+Ref<engine::Object> MakeDouble(const FSMObject& unit) {
+  const Ref<engine::Object> body = FSMObject::MakeModel(unit.DB(), nullptr);
+  if (!body) return nullptr;
+  body->LocalScale(unit.Owner().LocalScale());
+  body->LocalRotation(unit.Owner().LocalRotation());
+  if (const auto skeleton = body->GetBelow<engine::Skeleton>(); skeleton && unit.Ani) {
+    skeleton->RigName(unit.Ani->RigName());
+    skeleton->Skin(unit.Ani->Skin());
+    skeleton->Restart();
+    skeleton->FlipX = unit.Ani->FlipX;
+    skeleton->Tint = unit.Ani->Tint;
+    skeleton->SortingOrder(unit.Ani->SortingOrder());
+  }
+  return body;
+}
+
+void PutDown(FSMObject& unit) {
+  if (unit.IsDead()) {
+    unit.HideHpBar();
+  } else {
+    unit.Owner().Active(true);
+  }
+}
+
+}  // namespace
+
+std::string BattleMgr::GetEfxName(const FSMObject& unit, bool special) {
+  const auto row = std::ranges::find_if(kProjectiles, [&](const Projectile& each) { return unit.IsNamed(each.Key); });
+  if (row == std::end(kProjectiles)) return NormalLook(cast::kLaserThrower);
+  if (row->Sound) SoundMgr::Inst().PlayOneShot(*row->Sound);
+  if (row->Has == Looks::NormalOnly || (row->Has == Looks::Both && !special)) return NormalLook(row->Key);
+  return SpecialLook(row->SpecialKey.empty() ? row->Key : row->SpecialKey);
+}
+
+void BattleMgr::throwTask(FSMObject& thrower) {
+  FSMObject* target = thrower.AtkTargetObj.Get();
+  if (!target) return;
+  const std::string efxName = GetEfxName(thrower, thrower.ActiveSkillCheck);
+  if (thrower.ActiveSkillCheck) Weapon_effect(thrower);
+  if (cast::IsGrabThrower(thrower.Owner().Name)) return grabThrow(thrower, *target);
+
+  const Ref<engine::Object> projectile = ShowEffect(efxName, {});
+  if (!projectile) return;
+  const auto skeleton = projectile->GetBelow<engine::Skeleton>();
+  const bool flip = skeleton && thrower.IsFlipped();
+  if (skeleton) skeleton->FlipX = flip;
+  const Vec2 offset = thrower.VecTarget.value_or(Vec2{});
+  const Vec2 start = thrower.Owner().Position().XY() + Vec2{flip ? -offset.x : offset.x, offset.y};
+  projectile->LocalRotation({});
+  projectile->LocalScale(1);
+  projectile->Position(Vec3::From(start, 1));
+
+  auto& flight = projectile->GetOrAdd<ThrowCalcuEx>();
+  flight.OnComplete = [this, efxName, projectile, thrower = Ref(thrower), target = Ref(*target)] {
+    endThrow(efxName, *projectile, *thrower, *target);
+  };
+  if (std::abs(target->HitMarker().Position().x - start.x) >= kLongThrowFrom) {
+    flight.Go(*target, kLongThrowTime, ThrowCalcuEx::Type::Long, flip);
+  } else {
+    flight.Go(*target, kShortThrowTime, ThrowCalcuEx::Type::Short, flip);
+  }
+}
+
+// `target` only places the impact: the damage goes to whoever the thrower is attacking by now.
+void BattleMgr::endThrow(std::string_view efxName, engine::Object& projectile, FSMObject& thrower, FSMObject& target) {
+  BattleEffectSoundAdd(thrower.DB().ModelName, true, false, thrower.DB().Rank, thrower.IsAir());
+  projectile.Active(false);
+  HitEffect(target, /*white=*/true, /*critical=*/false);
+  if (efxName.starts_with(cast::kBombThrower)) {
+    const bool special = efxName == SpecialLook(cast::kBombThrower);
+    FlashEffect("effect_boom", target.HitMarker().Position(), special ? "captured" : "hit", 1);
+  }
+  if (!IsAvoidBlock(thrower, /*isAvoid=*/true)) LandBlow(thrower, target);
+}
+
+void BattleMgr::grabThrow(FSMObject& thrower, FSMObject& target) {
+  const bool isBoss = StageMgr::Inst().State == StageState::DayDungeon && field::IsDungeonBoss(target);
+  if (isBoss || target.IsCamp()) return UseSkill(thrower, thrower.DB().DefaultAttack);
+  if (target.ObjState == ObjectState::idle || target.ObjState == ObjectState::exhaust || target.IsDead()) return;
+  const Ref<engine::Object> body = MakeDouble(target);
+  if (!body) return;
+
+  // The unit itself waits unseen at the landing point while its double flies there.
+  target.SetState(ObjectState::idle);
+  target.Owner().Active(false);
+  target.Owner().Position(target.Owner().Position() + Vec3{CarryOffset(thrower, target), 0, 0});
+  body->LocalRotation(body->LocalRotation() + Vec3{0, 0, 90});
+  body->Position(Vec3::From(thrower.Owner().Position().XY() + Vec2{0, 1}, 1));
+
+  const auto land = [this, body, thrower = Ref(thrower), target = Ref(target)] {
+    body->Destroy();
+    if (thrower && target) {
+      LandGrab(*thrower);
+      SoundMgr::Inst().RandomPlayHitSound();
+    }
+    if (target) PutDown(*target);
+  };
+  engine::Tween::Move(*body, target.HitMarker().Position(), kGrabSeconds).Then(land);
+}
+
+void BattleMgr::LandGrab(FSMObject& thrower) {
+  if (IsAvoidBlock(thrower, /*isAvoid=*/true)) return;
+  const DBHero& hero = thrower.DB();
+  if (thrower.SpecialSkillCheck) {
+    IsPassiveAbility(thrower.SpecialIndex) ? UseSkill(thrower, hero.DefaultAttack) : UseSpecialAbility(thrower);
+  }
+  UseSkill(thrower, thrower.ActiveSkillCheck ? hero.ActiveSkill : hero.DefaultAttack);
+}

@@ -1,0 +1,11 @@
+#include "stage/FieldObjectComponent.h"
+
+#include "base/NotBuilt.h"
+
+void FieldObjectComponent::ObjectHit() {
+  NotBuilt();
+}
+
+void FieldObjectComponent::ObjectSkillHit() {
+  NotBuilt();
+}
