@@ -17,7 +17,7 @@ constexpr std::array kFieldTracks = {Running_around_the_city, Talbeck_high_schoo
                                      Title_theme_vedanteam};
 
 int PlaysPerSecond(SoundType type) {
-  return type == mach && engine::World::SceneName() == "Title" ? 2 : 4;
+  return type == mach && engine::World::SceneName() != "Frame_Game" ? 2 : 4;
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ class SoundMgr : public UnitySingleTon<SoundMgr> {
   void RandomPlayHitSound();
 
   // Press handlers for buttons: they sound on the press, not on the release.
-  static void PlayClickSoundForBtn(Ref<engine::Object>, bool ispress) { Press(SoundType::btn_Click, ispress); }
-  static void PlayClickSoundForAdv(Ref<engine::Object>, bool ispress) { Press(SoundType::btn_adventure, ispress); }
-  static void PlayClickSoundForAdvStart(Ref<engine::Object>, bool ispress) {
+  static void PlayClickSoundForBtn(engine::Object&, bool ispress) { Press(SoundType::btn_Click, ispress); }
+  static void PlayClickSoundForAdv(engine::Object&, bool ispress) { Press(SoundType::btn_adventure, ispress); }
+  static void PlayClickSoundForAdvStart(engine::Object&, bool ispress) {
     Press(SoundType::btn_adventure_start, ispress);
   }
-  static void PlayFailSoundForBtn(Ref<engine::Object>, bool ispress) { Press(SoundType::btn_fail, ispress); }
-  static void PlayBuySoundForBtn(Ref<engine::Object>, bool ispress) { Press(SoundType::btn_Buy, ispress); }
-  static void PlayEquipSoundForBtn(Ref<engine::Object>, bool ispress) { Press(SoundType::btn_Equip, ispress); }
-  static void PlayCardGetSoundForBtn(Ref<engine::Object>, bool ispress) { Press(SoundType::card_get, ispress); }
+  static void PlayFailSoundForBtn(engine::Object&, bool ispress) { Press(SoundType::btn_fail, ispress); }
+  static void PlayBuySoundForBtn(engine::Object&, bool ispress) { Press(SoundType::btn_Buy, ispress); }
+  static void PlayEquipSoundForBtn(engine::Object&, bool ispress) { Press(SoundType::btn_Equip, ispress); }
+  static void PlayCardGetSoundForBtn(engine::Object&, bool ispress) { Press(SoundType::card_get, ispress); }
 
   // These tracks loop.
   void PlayTitle();

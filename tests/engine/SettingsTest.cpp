@@ -1,0 +1,158 @@
+#include "engine/platform/Settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/Files.h"
+#include "base/Random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class SettingsTest : public testing::Test {
+ protected:
+  SettingsTest() { store.Open(folder.Path()); }
+
+  void Reopen() { store.Open(folder.Path()); }
+  std::string Bytes(const fs::path& path) const { return Files::Read(path).value(); }
+
+  Files::TemporaryFolder folder;
+  const fs::path file = folder.Path() / "settings-local.db";
+  const fs::path key = folder.Path() / "settings.key";
+  engine::SettingsStore store;
+};
+
+TEST_F(SettingsTest, KeepsTypedValuesApartBySectionAndServer) {
+  store.secure.Set("Stage", -7);
+  store.secure.Set("Timer", 0.1f);
+  store.secure.Set("Nickname", "베단 the bold");
+  store.secure.Set("Gone", true);
+  store.plain.Set("Stage", "");
+  store.Commit();
+  store.secure.Delete("Gone");
+  store.Open(folder.Path(), "other");
+  EXPECT_FALSE(store.secure.Has("Stage"));
+
+  Reopen();
+  EXPECT_EQ(store.secure.Int("Stage"), -7);
+  EXPECT_EQ(store.secure.Float("Timer"), 0.1f);
+  EXPECT_EQ(store.secure.Text("Nickname"), "베단 the bold");
+  EXPECT_EQ(store.secure.Int("Gone", 5), 5);
+  EXPECT_EQ(store.plain.Text("Stage", "absent"), "");
+  EXPECT_EQ(store.plain.Int("Stage", 3), 3);
+  EXPECT_THAT(Bytes(file), Not(HasSubstr("the bold")));
+  EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  store.DeleteAll();
+  Reopen();
+  EXPECT_FALSE(store.secure.Has("Stage") || store.plain.Has("Stage"));
+}
+
+TEST_F(SettingsTest, SetsAsideWhatItCannotRead) {
+  const std::function<void()> harms[] = {
+      [&] { Files::Write(file, std::string(5000, '?')); },
+      [&] { fs::resize_file(file, 4200); },
+      [&] { Files::Write(file, Bytes(file).replace(fs::file_size(file) - 2, 2, "spoilt", 2)); },
+      [&] { Files::Write(key, "short"); },
+      [&] { fs::remove(key); },
+  };
+  int count = 0;
+  for (const auto& harm : harms) {
+    store.secure.Set("Dia", 120);
+    store.Close();
+    harm();
+    const std::string damaged = Bytes(file);
+    const std::string kept = file.string() + ".damaged-" + std::to_string(++count);
+
+    Reopen();
+    ASSERT_THAT(store.Trouble(), HasSubstr(kept));
+    EXPECT_EQ(Bytes(kept), damaged);
+    EXPECT_FALSE(store.secure.Has("Dia"));
+  }
+}
+
+TEST_F(SettingsTest, LosesNothingToAFullDisk) {
+  store.secure.Set("Dia", 1);
+  ASSERT_TRUE(store.Commit());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{64 * 1024, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  store.secure.Set("Dia", 2);
+  store.plain.Set("Large", std::string(200'000, 'x'));
+  const bool saved = store.Commit();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(saved);
+  EXPECT_THAT(store.Trouble(), HasSubstr("full"));
+
+  const Files::TemporaryFolder copy;
+  fs::copy(folder.Path(), copy.Path());
+  engine::SettingsStore asItWas;
+  asItWas.Open(copy.Path());
+  EXPECT_EQ(asItWas.secure.Int("Dia"), 1);
+
+  EXPECT_TRUE(store.Commit());
+  Reopen();
+  EXPECT_EQ(store.secure.Int("Dia"), 2);
+}
+
+TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {
+  engine::SettingsStore second;
+  EXPECT_THAT([&] { second.Open(folder.Path(), "other"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  store.Close();
+  EXPECT_NO_THROW(second.Open(folder.Path()));
+}
+
+// Commits frames without end, and reports each to the pipe once it is committed.
+[[noreturn]] void WriteFrames(const fs::path& folder, int pipe) {
+  engine::SettingsStore store;
+  store.Open(folder);
+  for (int frame = store.plain.Int("Frame") + 1;; ++frame) {
+    store.plain.Set("Frame", frame);
+    store.plain.Set("Filler", std::string(20'000 + frame % 100, 'x'));
+    store.secure.Set("Frame", frame);
+    if (!store.Commit() || write(pipe, &frame, sizeof frame) < 0) _exit(1);
+  }
+}
+
+TEST_F(SettingsTest, ReopensWithEveryCommittedFrameAfterBeingKilled) {
+  Random random(1);
+  int committed = 0;
+  for (int round = 0; round < 25; ++round) {
+    store.Close();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) WriteFrames(folder.Path(), ends[1]);
+    close(ends[1]);
+    // Every other writer may be killed while it is still opening the file.
+    if (round % 2 == 0) {
+      EXPECT_GT(read(ends[0], &committed, sizeof committed), 0);
+    }
+    usleep(random.Next(20'000));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(ends[0], &committed, sizeof committed) > 0) continue;
+    close(ends[0]);
+
+    Reopen();
+    ASSERT_EQ(store.Trouble(), "");
+    ASSERT_GE(store.plain.Int("Frame"), committed);
+    ASSERT_EQ(store.secure.Int("Frame"), store.plain.Int("Frame"));
+  }
+}
+
+}  // namespace
