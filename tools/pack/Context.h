@@ -39,6 +39,7 @@ class Context {
   Context(std::filesystem::path assets, std::filesystem::path package, std::filesystem::path cache);
 
   const std::filesystem::path& Assets() const { return m_Assets; }
+  const std::filesystem::path& Package() const { return m_Package; }
   // The files with that extension (".svg") at any depth below assets/`folder`, sorted. The folder may be absent.
   std::vector<std::filesystem::path> Sources(std::string_view folder, std::string_view extension) const;
   // A source's path below assets/`folder` without its extension, such as "UI/Mail_Win".

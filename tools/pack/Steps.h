@@ -8,6 +8,7 @@ class Context;
 void PackFont(Context& context);
 void PackRigs(Context& context);
 void PackPictures(Context& context);
+void PackLayouts(Context& context);
 void PackSounds(Context& context);
 void PackTexts(Context& context);
 
