@@ -19,7 +19,7 @@ class Camera : public Component {
   // The hindmost camera that shows the layer, or null.
   static Camera* ForLayer(int layer);
 
-  bool Shows(int layer) const { return (Layers >> layer & 1) != 0; }
+  bool Shows(int layer) const { return layer >= 0 && layer < 32 && (Layers >> layer & 1) != 0; }
 
   // The z of a point passes through these unchanged.
   Vec3 WorldToViewport(Vec3 point) const;
@@ -33,6 +33,10 @@ class Camera : public Component {
   float Depth = 0;             // a camera of greater depth draws over the others
   std::uint32_t Layers = ~0u;  // one bit for each layer shown
   bool IsMain = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -10,8 +10,11 @@
 
 namespace engine {
 
-class Device;
+class Atlas;
+class Batch;
+class Display;
 struct Image;
+struct Region;
 
 enum class Blend { Normal, Additive };
 
@@ -23,11 +26,11 @@ struct Vertex {
 
 class Canvas {
  public:
-  explicit Canvas(Device& device);
+  explicit Canvas(Display& display);
   ~Canvas();
 
   // Lasts until the drawable's Draw returns.
-  void SetBlend(Blend blend);
+  void SetBlend(Blend blend) { m_Blend = blend; }
 
   void DrawImage(const Image& image, const Rect& target, Color color);
   // `part` is a piece of the picture in uv coordinates.
@@ -48,12 +51,21 @@ class Canvas {
 
   // The renderer calls this before each drawable. `clip` is in pixels of the target.
   void Begin(const Affine& localToPixels, const Rect& clip, float alpha);
-  // Hands what is still gathered to the device.
-  void Flush();
+  // Hands what is still gathered to the display.
+  void EndFrame();
 
  private:
-  class Batch;
+  // The picture at a resolution that suits it when drawn that many pixels large.
+  const Region& RegionFor(const Image& image, float pixelArea);
+  const Region& RegionAtOwnSize(const Image& image, const Affine& toPixels);
+  void AddQuad(const Region& region, const Affine& toPixels, const Rect& target, const Rect& part, Color color);
+
   std::unique_ptr<Batch> m_Batch;
+  std::unique_ptr<Atlas> m_Atlas;
+  Affine m_ToPixels;
+  Rect m_Clip;
+  float m_Alpha = 1;
+  Blend m_Blend = Blend::Normal;
 };
 
 }  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/Atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/assets/Package.h"
+#include "engine/render/Display.h"
+#include "engine/render/GlyphRaster.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 4096;
+constexpr int kMostPixelsOnPage = 512 * 1024;
+constexpr int kFramesToKeep = 300;
+
+Vec2 SizeOf(const Bitmap& bitmap) {
+  return {float(bitmap.Width()), float(bitmap.Height())};
+}
+
+Bitmap Load(const Image& image) {
+  if (&image == &Image::White()) return Bitmap(4, 4, {255, 255, 255, 255});
+  auto bitmap = Bitmap::FromPng(Package::Find("pictures/" + image.Name + ".png").value_or(""));
+  if (!bitmap) Package::ReportMissing("picture file", image.Name);
+  return std::move(bitmap).value_or(Bitmap());
+}
+
+}  // namespace
+
+struct Atlas::Page {
+  explicit Page(const Display& display)
+      : side(std::min(kPageSide, display.LargestTexture())), texture(display.CreateTexture(side, side)), nodes(side) {
+    Empty();
+  }
+
+  void Empty() { stbrp_init_target(&packer, side, side, nodes.data(), side); }
+
+  int side;
+  sdl::Owned<SDL_Texture> texture;
+  std::vector<stbrp_node> nodes;
+  stbrp_context packer;
+};
+
+Atlas::Atlas(Display& display, std::function<void()> beforeEmptying)
+    : m_Display(display), m_BeforeEmptying(std::move(beforeEmptying)), m_Page(std::make_unique<Page>(display)) {}
+
+Atlas::~Atlas() = default;
+
+const Region& Atlas::Picture(const Image& image, int halvings) {
+  const uint64_t key = uint64_t(image.Id) * (kMostHalvings + 1) + halvings;
+  auto entry = m_Entries.find(key);
+  if (entry == m_Entries.end()) {
+    Bitmap bitmap = Load(image);
+    const Vec2 size = SizeOf(bitmap) / float(1 << halvings);
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    entry = m_Entries.emplace(key, Upload(bitmap, size)).first;
+  }
+  entry->second.lastFrame = m_Frame;
+  return entry->second.region;
+}
+
+const Region& Atlas::Glyph(char32_t character, int size, int outline) {
+  // A size is never 0, which keeps these keys apart from those of pictures.
+  const uint64_t key = uint64_t(size) << 48 | uint64_t(outline) << 32 | character;
+  auto entry = m_Entries.find(key);
+  if (entry == m_Entries.end()) {
+    const GlyphRaster glyph = RasteriseGlyph(character, size, outline);
+    const Vec2 box = SizeOf(glyph.bitmap);
+    entry = m_Entries.emplace(key, Upload(glyph.bitmap, box)).first;
+    entry->second.region.glyphBox = {glyph.topLeft - Vec2{0, box.y}, glyph.topLeft + Vec2{box.x, 0}};
+  }
+  return entry->second.region;
+}
+
+Atlas::Entry Atlas::Upload(const Bitmap& bitmap, Vec2 size) {
+  Entry entry;
+  if (bitmap.Width() == 0) return entry;
+  const Bitmap guarded = bitmap.Guarded();
+  SDL_Rect place{0, 0, guarded.Width(), guarded.Height()};
+  Vec2 textureSize = SizeOf(guarded);
+  if (place.w * place.h > kMostPixelsOnPage || std::max(place.w, place.h) > m_Page->side) {
+    entry.ownTexture = m_Display.CreateTexture(place.w, place.h);
+    entry.region.texture = entry.ownTexture.get();
+  } else {
+    const SDL_Point corner = Allocate(place.w, place.h);
+    place.x = corner.x;
+    place.y = corner.y;
+    textureSize = {float(m_Page->side), float(m_Page->side)};
+    entry.region.texture = m_Page->texture.get();
+  }
+  SDL_UpdateTexture(entry.region.texture, &place, &guarded.At(0, 0), place.w * sizeof(Pixel));
+  entry.region.origin = {(place.x + 1) / textureSize.x, (place.y + 1 + size.y) / textureSize.y};
+  entry.region.extent = {size.x / textureSize.x, -size.y / textureSize.y};
+  return entry;
+}
+
+SDL_Point Atlas::Allocate(int width, int height) {
+  stbrp_rect rect{.w = width, .h = height};
+  if (!stbrp_pack_rects(&m_Page->packer, &rect, 1)) {
+    m_BeforeEmptying();
+    std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.ownTexture; });
+    m_Page->Empty();
+    stbrp_pack_rects(&m_Page->packer, &rect, 1);
+  }
+  return {rect.x, rect.y};
+}
+
+void Atlas::ReleaseUnused() {
+  if (++m_Frame % kFramesToKeep != 0) return;
+  std::erase_if(m_Entries, [this](const auto& entry) {
+    return entry.second.ownTexture && m_Frame - entry.second.lastFrame > kFramesToKeep;
+  });
+}
+
+}  // namespace engine

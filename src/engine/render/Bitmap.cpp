@@ -1,0 +1,91 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/Numbers.h"
+#include "engine/render/Sdl.h"
+
+namespace engine {
+namespace {
+
+// An average in which each pixel's colour counts as much as its alpha.
+class Mix {
+ public:
+  void Add(Pixel pixel) {
+    m_Red += pixel.r * pixel.a;
+    m_Green += pixel.g * pixel.a;
+    m_Blue += pixel.b * pixel.a;
+    m_Alpha += pixel.a;
+  }
+
+  int AlphaSum() const { return m_Alpha; }
+
+  Pixel WithAlpha(int alpha) const {
+    if (m_Alpha == 0) return {};
+    return {uint8_t(m_Red / m_Alpha), uint8_t(m_Green / m_Alpha), uint8_t(m_Blue / m_Alpha), uint8_t(alpha)};
+  }
+
+ private:
+  int m_Red = 0;
+  int m_Green = 0;
+  int m_Blue = 0;
+  int m_Alpha = 0;
+};
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : m_Width(width), m_Height(height), m_Pixels(width * height, fill) {}
+
+Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
+  const auto rgba = sdl::Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+  for (int y = 0; y < m_Height; ++y) {
+    std::memcpy(&At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, m_Width * sizeof(Pixel));
+  }
+}
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+  const sdl::Owned<SDL_Surface> surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), 1, "PNG"));
+  return surface ? std::optional(Bitmap(*surface)) : std::nullopt;
+}
+
+const Pixel& Bitmap::Nearest(int x, int y) const {
+  return At(std::clamp(x, 0, m_Width - 1), std::clamp(y, 0, m_Height - 1));
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half((m_Width + 1) / 2, (m_Height + 1) / 2);
+  for (int y = 0; y < half.m_Height; ++y) {
+    for (int x = 0; x < half.m_Width; ++x) {
+      Mix mix;
+      for (int corner = 0; corner < 4; ++corner) mix.Add(Nearest(2 * x + corner % 2, 2 * y + corner / 2));
+      half.At(x, y) = mix.WithAlpha((mix.AlphaSum() + 2) / 4);
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::Guarded() const {
+  Bitmap guarded(m_Width + 2, m_Height + 2);
+  for (int y = -1; y <= m_Height; ++y) {
+    for (int x = -1; x <= m_Width; ++x) {
+      Pixel& pixel = guarded.At(x + 1, y + 1) = Nearest(x, y);
+      if (pixel.a > 0) continue;
+      Mix mix;
+      for (int around = 0; around < 9; ++around) mix.Add(Nearest(x - 1 + around % 3, y - 1 + around / 3));
+      pixel = mix.WithAlpha(0);
+    }
+  }
+  return guarded;
+}
+
+void Bitmap::SavePng(const char* file) const {
+  const auto surface = sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_Pixels.data()), m_Width,
+                                                                   m_Height, 32, m_Width * 4, SDL_PIXELFORMAT_RGBA32),
+                                "wrap a picture");
+  if (IMG_SavePNG(surface.get(), file) != 0) sdl::Fail(std::string("write ") + file);
+}
+
+}  // namespace engine
