@@ -3,6 +3,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Trigger.h"
 #include "engine/widgets/DragCamera.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Motion.h"
@@ -15,6 +17,10 @@ namespace {
 
 // Bones with such a name become child objects, for others to aim at.
 constexpr std::string_view kMarkerPrefix = "dummy_";
+
+Rect BoxOf(const LayoutNode& node) {
+  return BoxAround(node.Pair("pivot", {0.5f, 0.5f}), node.Pair("size"));
+}
 
 template <class T>
 T& AddWidget(Object& object, const LayoutNode& node) {
@@ -54,11 +60,7 @@ void AddLabel(Object& object, const LayoutNode& node) {
 void AddPanel(Object& object, const LayoutNode& node) {
   Panel& panel = object.Add<Panel>();
   panel.Alpha = node.Float("alpha", 1);
-  if (!node.Flag("clip", node.tag == "scroll")) return;
-  Widget frame;
-  frame.Size = node.Pair("size");
-  frame.Pivot = node.Pair("pivot", frame.Pivot);
-  panel.Clip = frame.Box();
+  if (node.Flag("clip", node.tag == "scroll")) panel.Clip = BoxOf(node);
 }
 
 void AddArea(Object& object, const LayoutNode& node) {
@@ -130,6 +132,39 @@ void AddSkeleton(Object& object, const LayoutNode& node) {
   }
 }
 
+Particles::Range RangeOf(const LayoutNode& node, std::string_view name, Particles::Range fallback) {
+  const Vec2 ends = node.Pair(name, {fallback.min, fallback.max});
+  return {ends.x, ends.y};
+}
+
+void AddParticles(Object& object, const LayoutNode& node) {
+  Particles& particles = object.Add<Particles>();
+  particles.Picture = Image::Get(node.String("image"));
+  particles.Blending = node.Flag("additive") ? Blend::Additive : Blend::Normal;
+  particles.Burst = node.Int("burst");
+  particles.Rate = node.Float("rate");
+  particles.Duration = node.Float("duration");
+  particles.Loop = node.Flag("loop");
+  particles.RealTime = node.Flag("realtime");
+  particles.End = node.Choice("end", {"stay", "hide", "destroy"}, particles.End);
+  particles.Area = node.Pair("area");
+  particles.Life = RangeOf(node, "life", particles.Life);
+  particles.Direction = RangeOf(node, "direction", particles.Direction);
+  particles.Speed = RangeOf(node, "speed", particles.Speed);
+  particles.Gravity = node.Float("gravity");
+  particles.Drag = node.Float("drag");
+  particles.Size = RangeOf(node, "grain", particles.Size);
+  particles.EndScale = node.Float("end-scale", 1);
+  particles.Spin = RangeOf(node, "spin", particles.Spin);
+  particles.Aligned = node.Flag("aligned");
+  particles.Tint = node.Colour("color");
+  particles.EndTint = node.Colour("end-color", particles.EndTint);
+}
+
+void AddTrigger(Object& object, const LayoutNode& node) {
+  object.Add<Trigger>().Box = BoxOf(node);
+}
+
 void AddOrder(Object& object, const LayoutNode& node) {
   const Ref<Drawable> drawable = object.Get<Drawable>();
   if (drawable) drawable->Depth = node.Int("depth");
@@ -167,7 +202,9 @@ std::map<std::string, Builder, std::less<>> EngineTags() {
           {"grid", AddGrid},
           {"dragcamera", AddDragCamera},
           {"camera", AddCamera},
-          {"skeleton", AddSkeleton}};
+          {"skeleton", AddSkeleton},
+          {"particles", AddParticles},
+          {"trigger", AddTrigger}};
 }
 
 void AddCommonParts(Object& object, const LayoutNode& node) {

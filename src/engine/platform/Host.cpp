@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Pointer.h"
 
 namespace engine::Host {
 namespace {
@@ -26,6 +27,7 @@ struct State {
 
 void HandleInput() {
   Input::BeginFrame();
+  Pointer::Step();
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ std::string Label::PlainText() const {
 }
 
 Rect Label::Box() const {
-  if (Fit == TextLayout::Fit::Shrink) return BoxOf(Size);
-  return BoxOf({Fit == TextLayout::Fit::Tall ? Size.x : TextSize().x, TextSize().y});
+  if (Fit == TextLayout::Fit::Shrink) return BoxAround(Pivot, Size);
+  return BoxAround(Pivot, {Fit == TextLayout::Fit::Tall ? Size.x : TextSize().x, TextSize().y});
 }
 
 Rect Label::Bounds() const {

@@ -5,11 +5,17 @@
 
 namespace engine {
 
+// The box of that size whose pivot lies at the origin.
+constexpr Rect BoxAround(Vec2 pivot, Vec2 size) {
+  const Vec2 corner{-pivot.x * size.x, -pivot.y * size.y};
+  return {corner, corner + size};
+}
+
 // A box on the screen: the base of sprites and labels. By itself it draws nothing, and serves as an area to tap.
 class Widget : public Drawable {
  public:
   // In the local units of its object.
-  virtual Rect Box() const { return BoxOf(Size); }
+  virtual Rect Box() const { return BoxAround(Pivot, Size); }
   Rect Bounds() const override { return Box(); }
   void Draw(Canvas&) const override {}
 
@@ -22,12 +28,6 @@ class Widget : public Drawable {
   Color Tint;
   // How far down a held button pushes it. Only its picture moves.
   float Sunk = 0;
-
- protected:
-  Rect BoxOf(Vec2 size) const {
-    const Vec2 corner{-Pivot.x * size.x, -Pivot.y * size.y};
-    return {corner, corner + size};
-  }
 };
 
 }  // namespace engine
