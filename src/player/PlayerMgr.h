@@ -40,6 +40,7 @@ class PVPTopRankCellData;
 class RankingCellData;
 struct DBAchieve;
 struct DBAttend;
+struct DBQuest;
 enum class AchieveType;
 enum class DailyAchievementType;
 enum class ItemType;
@@ -120,6 +121,8 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
 
   // Profile and settings (PlayerProfile.cpp). Every setter stores its value on the device.
 
+  // Deletes every stored value, the plain ones too, and goes back to stage 1.
+  void WipeStore();
   int GameID() const { return m_gameid; }
   void GameID(int value);
   const std::string& Nickname() const { return m_Nickname; }
@@ -195,6 +198,8 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   // The position of the furthest opened job; -1 for none.
   int OpenQuestIndex() const { return m_OpenQuestIndex; }
   void OpenQuestIndex(int value);
+  // Appends a job to the list; level 0 leaves it locked.
+  QuestCellData& AddJob(const DBQuest& db, int level);
   void CheckPeakEfficiencyAlba();
   int GetADVGoldIndex();
   BigInteger ADVGold(bool isDia) const;
@@ -368,7 +373,7 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   const ItemList& List_ItemInventory() const { return ItemSquadarr[NowItemSquardNum]; }
   // Builds the catalogue view and forgets every item and set.
   void InitItem();
-  // Adds an owned item to the storage, or a record of it to loadout `squadnum`. Null for an unknown index.
+  // Appends a new record to the storage, the market or loadout `squadnum`. Null for an unknown index.
   ItemPtr SetItem(eItemListType type, int uid, int index, int level, int squadnum = 0);
   // Every record of one owned item, each once.
   ItemList ItemRecords(int uid) const;
@@ -630,7 +635,7 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   void UpdateFieldBoxTimer();
   void RefreshGoldDisplays();
   void EndExpiredBoost();
-  BigInteger CacluStageQuestGold(int originstage);
+  BigInteger CacluStageQuestGold(int originstage) const;
   void FinishGoogleLogin(bool success);
   void RestartJobs();
   bool MoveHeroToDeck(const HeroPtr& hero);

@@ -10,3 +10,5 @@ void CGUI_TutorialWin::Init() {
 void CGUI_TutorialWin::SettingTutorialDoorActive(bool) {
   NotBuilt();
 }
+
+bool CGUI_TutorialWin::ProgressTutorialForBackBtn() { NotBuilt(); return {}; }

@@ -9,4 +9,5 @@ class CGUI_TutorialWin : public INGUIWin {
 
   void Init() override;
   void SettingTutorialDoorActive(bool active);
+  bool ProgressTutorialForBackBtn();
 };

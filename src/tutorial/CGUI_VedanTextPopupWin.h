@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/INGUIWin.h"
+#include "player/PlayerTypes.h"
 
 // The guide's hints.
 class CGUI_VedanTextPopupWin : public INGUIWin {
@@ -8,4 +9,6 @@ class CGUI_VedanTextPopupWin : public INGUIWin {
   static constexpr std::string_view kName = "VedanTextPopup_Win";
 
   void Init() override;
+
+  TalkState NowState = TalkState::None;
 };

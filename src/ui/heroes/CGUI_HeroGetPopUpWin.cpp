@@ -6,3 +6,7 @@ void CGUI_HeroGetPopUpWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_HeroGetPopUpWin::SettingWndForHero(int) { NotBuilt(); }
+
+void CGUI_HeroGetPopUpWin::SettingWndForItem(int) { NotBuilt(); }

@@ -8,4 +8,6 @@ class CGUI_HeroGetPopUpWin : public INGUIWin {
   static constexpr std::string_view kName = "HeroGetPopUp_Win";
 
   void Init() override;
+  void SettingWndForHero(int index);
+  void SettingWndForItem(int index);
 };

@@ -14,3 +14,5 @@ void CGUI_HeroInfoWin::HeroInfoDia(const std::string&) {
 void CGUI_HeroInfoWin::HeroInfoMedal(const std::string&) {
   NotBuilt();
 }
+
+void CGUI_HeroInfoWin::LevelUpCheckCover() { NotBuilt(); }

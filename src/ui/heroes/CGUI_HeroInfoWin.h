@@ -10,4 +10,8 @@ class CGUI_HeroInfoWin : public INGUIWin {
   void Init() override;
   void HeroInfoDia(const std::string& text);
   void HeroInfoMedal(const std::string& text);
+  void LevelUpCheckCover();
+
+  // The UID of a hero that was moved or sold, whose row closing takes out of the hero list.
+  int HeroCell_Index = 0;
 };

@@ -6,3 +6,5 @@ void CGUI_ItemInfoWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_ItemInfoWin::StartAboveFade() { NotBuilt(); }

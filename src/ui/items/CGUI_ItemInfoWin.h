@@ -8,4 +8,5 @@ class CGUI_ItemInfoWin : public INGUIWin {
   static constexpr std::string_view kName = "ItemInfo_Win";
 
   void Init() override;
+  void StartAboveFade();
 };

@@ -9,4 +9,9 @@ class CGUI_ItemWin : public INGUIWin {
 
   void Init() override;
   void ScrollSetting();
+  void Refresh();
+  void RefreshRows();
+  void RemoveAtCell(int uid);
+  void TopGroupDataSetting();
+  void StartAboveFade();
 };

@@ -23,3 +23,7 @@ void CGUI_BottomWin::ChangeWindowPotion(int) {
 void CGUI_BottomWin::SettingTutorialCover(bool) {
   NotBuilt();
 }
+
+void CGUI_BottomWin::TouchTab(Ref<engine::Object>) { NotBuilt(); }
+
+void CGUI_BottomWin::PlayNowAni(int) { NotBuilt(); }

@@ -14,4 +14,6 @@ class CGUI_BottomWin : public INGUIWin {
   void SetHeroTabNewIcon(bool active_);
   void ChangeWindowPotion(int tab);
   void SettingTutorialCover(bool active);
+  void TouchTab(Ref<engine::Object> tab);
+  void PlayNowAni(int tab);
 };

@@ -6,3 +6,9 @@ void CGUI_OfflineWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_OfflineWin::SetLabel(const std::string&, const std::string&, const std::string&, int) { NotBuilt(); }
+
+void CGUI_OfflineWin::SetGetDia(const std::string&) { NotBuilt(); }
+
+void CGUI_OfflineWin::OpenReward() { NotBuilt(); }

@@ -8,4 +8,7 @@ class CGUI_OfflineWin : public INGUIWin {
   static constexpr std::string_view kName = "OfflineRun_Win";
 
   void Init() override;
+  void SetLabel(const std::string& time, const std::string& gold, const std::string& originStage, int maxStage);
+  void SetGetDia(const std::string& jewels);
+  void OpenReward();
 };

@@ -6,3 +6,5 @@ void CGUI_AdventureWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_AdventureWin::RemoveSellHeroIcon(int) { NotBuilt(); }

@@ -8,4 +8,5 @@ class CGUI_AdventureWin : public INGUIWin {
   static constexpr std::string_view kName = "Adventure_Win";
 
   void Init() override;
+  void RemoveSellHeroIcon(int uid);
 };

@@ -6,3 +6,5 @@ void CGUI_AchieveWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_AchieveWin::ScrollSetting() { NotBuilt(); }

@@ -8,4 +8,5 @@ class CGUI_AchieveWin : public INGUIWin {
   static constexpr std::string_view kName = "Achieve_Win";
 
   void Init() override;
+  void ScrollSetting();
 };

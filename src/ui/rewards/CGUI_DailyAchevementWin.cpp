@@ -6,3 +6,5 @@ void CGUI_DailyAchevementWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_DailyAchevementWin::ScrollSetting() { NotBuilt(); }

@@ -8,4 +8,5 @@ class CGUI_DailyAchevementWin : public INGUIWin {
   static constexpr std::string_view kName = "DailyAchevement_Win";
 
   void Init() override;
+  void ScrollSetting();
 };

@@ -14,3 +14,7 @@ void CGUI_ShopWin::RefreshMileage() {
 void CGUI_ShopWin::ScrollRefresh() {
   NotBuilt();
 }
+
+void CGUI_ShopWin::SetMoveSpeedBuy() { NotBuilt(); }
+
+void CGUI_ShopWin::SetMoveCashBuy() { NotBuilt(); }

@@ -13,4 +13,6 @@ class CGUI_ShopWin : public INGUIWin {
 
   // The shop row in the purchase popup.
   int m_PopUp_DB_Index = 0;
+  void SetMoveSpeedBuy();
+  void SetMoveCashBuy();
 };

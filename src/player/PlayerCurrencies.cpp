@@ -1,0 +1,125 @@
+#include "app/CNGUIManager.h"
+#include "ui/modes/CGUI_PVPWin.h"
+#include "app/ObjectPooling.h"
+#include "base/Format.h"
+#include "core/Util.h"
+#include "data/ProgressRecords.h"
+#include "engine/platform/Settings.h"
+#include "player/PlayerMgr.h"
+#include "player/QuestCellData.h"
+#include "stage/GoldPlusAlphaComponent.h"
+#include "ui/heroes/CGUI_HeroInfoWin.h"
+#include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/lobby/CGUI_OfflineWin.h"
+#include "ui/rewards/CGUI_QuestWin.h"
+
+namespace {
+
+// The store keys, by ElementalType.
+constexpr std::array kElementKeys = {"", "Wind", "Water", "Land", "Fire", "Nature"};
+
+bool IsElement(ElementalType type) {
+  return type >= ElementalType::Wind && type <= ElementalType::Nature;
+}
+
+// Lets "+ amount" rise from the HUD's gold or jewel counter.
+void FloatGain(GoodsType goods, const std::string& amount) {
+  const auto hud = Window<CGUI_MainUIWin>();
+  const auto panel = hud ? ObjectPooling::Inst().GetObject("GoldPlusPanel") : nullptr;
+  const auto label = panel ? panel->Get<GoldPlusAlphaComponent>() : nullptr;
+  if (!label) return;
+  label->CreatePos = goods == GoodsType::Gold ? hud->GoldLabel : hud->DiaLabel;
+  label->GoldValue = Format("+ {0}", amount);
+  panel->Active(true);
+  label->Go(goods);
+}
+
+}  // namespace
+
+// Stored gold keeps only the digits shown, so 1234 is written as 1.2A.
+void PlayerMgr::Gold(const BigInteger& value) {
+  m_Gold = value;
+  engine::Secure().Set("Gold", Util::ParseString(value));
+}
+
+void PlayerMgr::Medal(const BigInteger& value) {
+  m_Medal = value;
+  engine::Secure().Set("Medal", value.ToString());
+}
+
+void PlayerMgr::Dia(int value) {
+  if (value > m_Dia && !DungeonSelect) FloatGain(GoodsType::Dia, ToText(int64_t{value} - m_Dia));
+  m_Dia = value;
+  engine::Secure().Set("Dia", value);
+}
+
+const BigInteger& PlayerMgr::Elemental(ElementalType type) const {
+  return m_Elementals[IsElement(type) ? static_cast<size_t>(type) : 0];
+}
+
+void PlayerMgr::Elemental(ElementalType type, const BigInteger& value) {
+  if (!IsElement(type)) return;
+  const auto element = static_cast<size_t>(type);
+  m_Elementals[element] = value;
+  engine::Secure().Set(kElementKeys[element], Util::ParseString(value));
+}
+
+void PlayerMgr::RestoreElementals() {
+  for (size_t element = 1; element < kElementKeys.size(); ++element) {
+    const std::string stored = engine::Secure().Text(kElementKeys[element]);
+    Elemental(static_cast<ElementalType>(element), Util::TryParseBigInteger(stored).value_or(0));
+  }
+}
+
+bool PlayerMgr::SetGold(GoodsType goodstype, SpendType spendtype, const BigInteger& value) {
+  if (goodstype != GoodsType::Gold) return true;
+  if (spendtype == SpendType::Minus) {
+    if (m_Gold < value) return false;
+    Gold(m_Gold - value);
+  } else {
+    const bool labelHidden = DungeonSelect || ShownWindow<CGUI_PVPWin>();
+    if (!labelHidden) FloatGain(GoodsType::Gold, Util::ParseString(value));
+    Gold(m_Gold + value);
+  }
+  RefreshGoldDisplays();
+  return true;
+}
+
+void PlayerMgr::RefreshGoldDisplays() {
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->Gold(Util::ParseString(m_Gold));
+  if (const auto jobs = Window<CGUI_QuestWin>()) {
+    jobs->SetAutoQuestCover(GoodsType::Gold);
+    jobs->UpdateGoldSprites();
+    for (const auto& job : Quest) {
+      if (job->Use) continue;
+      jobs->UpdateGoldCell(job->DB->Index, Util::ParseSecond(job->CalcEndTime()), job->CalcOpenGold() < m_Gold);
+    }
+  }
+  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshLevelUpCovers();
+}
+
+void PlayerMgr::SetDia(int value) {
+  Dia(value);
+  if (const auto jobs = Window<CGUI_QuestWin>()) jobs->SetAutoQuestCover(GoodsType::Dia);
+}
+
+void PlayerMgr::SetMedal(const BigInteger& value) {
+  Medal(value);
+  if (const auto detail = Window<CGUI_HeroInfoWin>()) detail->LevelUpCheckCover();
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->Medal(Util::ParseString(m_Medal));
+}
+
+void PlayerMgr::SetElemental(ElementalType type, int64_t value) {
+  Elemental(type, value);
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->RefreshElementalUI(type);
+}
+
+void PlayerMgr::OpenMailDia() {
+  if (const auto window = Window<CGUI_OfflineWin>()) {
+    OpenWindow<CGUI_OfflineWin>();
+    window->SetGetDia(ToText(MailDiaTemp));
+    window->OpenReward();
+  }
+  MailDiaTemp = 0;
+}
