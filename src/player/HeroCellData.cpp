@@ -46,12 +46,29 @@ SoldierStatus CatalogueStatus(const DBHero& db) {
 // A hero on offer belongs to no squad, so its bonuses are not numbers.
 SoldierStatus calcForSoldierBuyStatus(const DBHero& db) {
   SoldierStatus s = CatalogueStatus(db);
-  for (float* bonus : {&s.DecreaseDamage, &s.SkillDamage, &s.HealRecovery, &s.SkillInvoke, &s.attackPercent,
-                       &s.PhysicaldefensePercent, &s.MasicdefensePercent, &s.hpPercent, &s.criticalPercent,
-                       &s.moveSpeedPercent, &s.atkSpeedPercent, &s.attackRangePercent, &s.decreaseDamagePercent,
-                       &s.skillDamagePercent, &s.healRecoveryPercent, &s.skillInvokePercent, &s.ItemAttackPercent,
-                       &s.ItemPhysicaldefensePercent, &s.ItemMasicdefensePercent, &s.ItemHpPercent,
-                       &s.ItemCriticalPercent, &s.ItemMoveSpeedPercent, &s.ItemAtkSpeedPercent,
+  for (float* bonus : {&s.DecreaseDamage,
+                       &s.SkillDamage,
+                       &s.HealRecovery,
+                       &s.SkillInvoke,
+                       &s.attackPercent,
+                       &s.PhysicaldefensePercent,
+                       &s.MasicdefensePercent,
+                       &s.hpPercent,
+                       &s.criticalPercent,
+                       &s.moveSpeedPercent,
+                       &s.atkSpeedPercent,
+                       &s.attackRangePercent,
+                       &s.decreaseDamagePercent,
+                       &s.skillDamagePercent,
+                       &s.healRecoveryPercent,
+                       &s.skillInvokePercent,
+                       &s.ItemAttackPercent,
+                       &s.ItemPhysicaldefensePercent,
+                       &s.ItemMasicdefensePercent,
+                       &s.ItemHpPercent,
+                       &s.ItemCriticalPercent,
+                       &s.ItemMoveSpeedPercent,
+                       &s.ItemAtkSpeedPercent,
                        &s.ItemAttackRangePercent}) {
     *bonus = std::numeric_limits<float>::quiet_NaN();
   }

@@ -8,10 +8,10 @@
 #include "player/DailyAchevementCellData.h"
 #include "player/PlayerMgr.h"
 #include "player/Stored.h"
-#include "ui/rewards/CGUI_AchieveWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
-#include "ui/rewards/CGUI_DailyAchevementWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/rewards/CGUI_AchieveWin.h"
+#include "ui/rewards/CGUI_DailyAchevementWin.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include <algorithm>
 
-#include "app/CNGUIManager.h"
-#include "ui/heroes/CGUI_CardGetInfoWin.h"
 #include "app/CGUI_PublicPoupWin.h"
+#include "app/CNGUIManager.h"
 #include "data/TextRecords.h"
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
+#include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
+#include "ui/heroes/CGUI_CardGetInfoWin.h"
 #include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/modes/CGUI_ChallengeDungeonWin.h"
 #include "ui/modes/CGUI_DungeonWin.h"
 #include "ui/modes/CGUI_PVPWin.h"
 #include "ui/shop/CGUI_ShopWin.h"
-#include "tutorial/CGUI_TutorialWin.h"
 
 namespace {
 

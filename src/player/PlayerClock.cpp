@@ -7,8 +7,8 @@
 #include "player/DailyAchevementCellData.h"
 #include "player/PlayerMgr.h"
 #include "player/Stored.h"
-#include "ui/rewards/CGUI_DailyAchevementWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/rewards/CGUI_DailyAchevementWin.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "player/PlayerMgr.h"
-#include "ui/heroes/CGUI_CardGetWin.h"
 #include "ui/heroes/CGUI_CardGetInfoWin.h"
+#include "ui/heroes/CGUI_CardGetWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 
@@ -65,7 +65,7 @@ void PlayerMgr::CacluCardGet(bool justindex) {
 
 void PlayerMgr::CheckCardAutoIndex(bool justindex) {
   CardAutoIndex = 0;
-  for (const auto [number, gained] : CardGetList) {
+  for (const auto& [number, gained] : CardGetList) {
     const auto* card = DBMgr::Inst().Get<DBCardGet>(number);
     if (!gained || !card) break;
     if (card->Type == kJobCardType) CardAutoIndex = card->Value;

@@ -1,5 +1,4 @@
 #include "app/CNGUIManager.h"
-#include "ui/modes/CGUI_PVPWin.h"
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
 #include "core/Util.h"
@@ -12,6 +11,7 @@
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/lobby/CGUI_OfflineWin.h"
+#include "ui/modes/CGUI_PVPWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 
 namespace {

@@ -51,7 +51,8 @@ struct Balance {
 std::vector<Balance> Balances(const DBItem* item, int64_t first, int64_t second) {
   std::vector<Balance> balances;
   for (int i = 0; item && i < std::min(Count(item->ItemSellType), 2); ++i) {
-    if (item->ItemSellType[i] != ElementalType::None) balances.push_back({item->ItemSellType[i], i == 0 ? first : second});
+    if (item->ItemSellType[i] != ElementalType::None)
+      balances.push_back({item->ItemSellType[i], i == 0 ? first : second});
   }
   return balances;
 }

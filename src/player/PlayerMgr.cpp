@@ -2,28 +2,16 @@
 
 #include <cmath>
 
-#include "battle/FSMObject.h"
-#include "battle/HpBar.h"
+#include "battle/Field.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "stage/CameraMgr.h"
 #include "stage/FieldObjectComponent.h"
-#include "stage/MissilePool.h"
-#include "stage/StageMgr.h"
 
 namespace {
 
 constexpr float kFieldBoxSeconds = 600;
 constexpr int kFramesPerFieldBoxSave = 300;
-
-void DestroyUnits(std::vector<Ref<FSMObject>>& team) {
-  for (const Ref<FSMObject>& unit : std::exchange(team, {})) {
-    if (!unit) continue;
-    if (unit->HpBar) unit->HpBar->Owner().Destroy();
-    unit->Owner().Destroy();
-  }
-}
 
 }  // namespace
 
@@ -65,17 +53,11 @@ void PlayerMgr::UpdateFieldBoxTimer() {
 }
 
 void PlayerMgr::Reset() {
-  if (const auto scenery = std::exchange(StageMgr::Inst().NowStageObj, nullptr)) scenery->Active(false);
-  RespwanText.clear();
-  RespwanIcon.clear();
-  FirstObjectPosX = 0;
-  MissilePool::Inst().SetAllObjParent();
-  DestroyUnits(PlayerTeamObj);
-  DestroyUnits(EnemyTeamObj);
+  field::Clear();
 }
 
 void PlayerMgr::FieldObjHit() {
   for (const Ref<FieldObjectComponent>& prop : FieldObjects) {
-    if (prop && !prop->IsDie()) prop->ObjectSkillHit();
+    if (prop && !prop->IsDie) prop->ObjectSkillHit();
   }
 }

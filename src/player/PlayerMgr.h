@@ -66,7 +66,6 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   std::vector<Ref<FSMObject>> PlayerTeamObj;
   std::vector<Ref<FSMObject>> EnemyTeamObj;
   std::vector<Ref<FieldObjectComponent>> FieldObjects;
-  float FirstObjectPosX = 0;
   Vec3 EndPointPos{18, 0.8f, 0};
   std::string RespwanText;
   std::string RespwanIcon;

@@ -14,8 +14,8 @@ struct League {
 };
 
 constexpr League kLeagues[] = {
-    {"league_blank", "무소속"},        {"rank_bronze", "브론즈리그"},     {"rank_silver", "실버리그"},
-    {"rank_gold", "골드리그"},         {"rank_platinum", "플래티넘리그"}, {"rank_dia", "다이아몬드리그"},
+    {"league_blank", "무소속"},      {"rank_bronze", "브론즈리그"},     {"rank_silver", "실버리그"},
+    {"rank_gold", "골드리그"},       {"rank_platinum", "플래티넘리그"}, {"rank_dia", "다이아몬드리그"},
     {"rank_champion", "챔피언리그"},
 };
 

@@ -1,8 +1,5 @@
 #include "app/CGUI_PublicPoupWin.h"
 #include "app/CNGUIManager.h"
-#include "ui/lobby/CGUI_RetroTimeWin.h"
-#include "ui/lobby/CGUI_BossWarnig.h"
-#include "ui/lobby/CGUI_StageJumpWin.h"
 #include "app/LanguageM.h"
 #include "app/ObjectPooling.h"
 #include "app/SoundMgr.h"
@@ -13,9 +10,12 @@
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
-#include "ui/lobby/CGUI_ClassRoomWin.h"
-#include "ui/heroes/CGUI_HeroGetPopUpWin.h"
 #include "tutorial/CGUI_VedanTextPopupWin.h"
+#include "ui/heroes/CGUI_HeroGetPopUpWin.h"
+#include "ui/lobby/CGUI_BossWarnig.h"
+#include "ui/lobby/CGUI_ClassRoomWin.h"
+#include "ui/lobby/CGUI_RetroTimeWin.h"
+#include "ui/lobby/CGUI_StageJumpWin.h"
 
 namespace {
 
@@ -69,14 +69,14 @@ void PlayerMgr::ClosePopupAndRewardEffect() {
   const auto popup = ShownWindow<CGUI_PublicPoupWin>();
   if (!popup) return;
   SoundMgr::Inst().PlayOneShot(SoundType::box_open);
-  PlayJewelBurst(popup->OkPosition());
+  PlayJewelBurst(popup->MemWin->Find("PublicPoup_Ok_Btn")->Position());
   popup->Close();
 }
 
 void PlayerMgr::ClosePopupAndOpenRebirthPopup() {
   ClosePopup();
   const auto lobby = Window<CGUI_ClassRoomWin>();
-  if (m_Stage < kEquipTabStage || !lobby || lobby->IsOpenEquipTab()) return;
+  if (m_Stage < kEquipTabStage || !lobby || lobby->IsOpenEquipTab) return;
   NetworkManager::Inst().RequestShakeItemMarket(NetCommon::MatterType::Item_Artifact, true);
   lobby->OpenEquipTab();
   lobby->EquipNewOnOff(true);

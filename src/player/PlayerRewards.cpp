@@ -1,9 +1,9 @@
 #include "app/CNGUIManager.h"
-#include "ui/rewards/CGUI_AttendWin.h"
 #include "data/DBMgr.h"
 #include "data/ProgressRecords.h"
 #include "engine/platform/Settings.h"
 #include "player/PlayerMgr.h"
+#include "ui/rewards/CGUI_AttendWin.h"
 
 void PlayerMgr::InitAttend() {
   const auto rowsOf = [](AttendType type) {

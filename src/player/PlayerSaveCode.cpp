@@ -53,7 +53,8 @@ void PlayerMgr::SaveDataBySaveCode() {
 
 void PlayerMgr::LoadJsonString() {
   const Action restart(this, &PlayerMgr::AppReLoad);
-  SetPopupAndOpen("안내", LanguageM::GetTextValue("로드한 데이터를 적용시키기 위해 게임을 재시작합니다."), restart, restart, true);
+  SetPopupAndOpen("안내", LanguageM::GetTextValue("로드한 데이터를 적용시키기 위해 게임을 재시작합니다."), restart,
+                  restart, true);
 }
 
 void PlayerMgr::LoadDataBySaveCode(const std::string& saveJsonString) {

@@ -64,7 +64,8 @@ void ReadShop(PlayerMgr& player, const Snapshot& info) {
 
   player.Dict_ItemShopCount.clear();
   for (const DBShop& row : DBMgr::Inst().GetAll<DBShop>()) player.Dict_ItemShopCount[row.Index] = 0;
-  for (const auto* bought : OrEmpty(info.CountInCashShop())) player.Dict_ItemShopCount[bought->ShopID()] = bought->Count();
+  for (const auto* bought : OrEmpty(info.CountInCashShop()))
+    player.Dict_ItemShopCount[bought->ShopID()] = bought->Count();
 
   player.IncreaseMedal(0);
   player.IncreaseMoveSpeed(0);

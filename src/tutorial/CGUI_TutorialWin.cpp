@@ -11,4 +11,7 @@ void CGUI_TutorialWin::SettingTutorialDoorActive(bool) {
   NotBuilt();
 }
 
-bool CGUI_TutorialWin::ProgressTutorialForBackBtn() { NotBuilt(); return {}; }
+bool CGUI_TutorialWin::ProgressTutorialForBackBtn() {
+  NotBuilt();
+  return {};
+}

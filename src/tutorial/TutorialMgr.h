@@ -13,5 +13,7 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   int GiveHeroTurorialCnt() const;
   void GiveHeroTurorialCnt(int value);
 
+  // The last tutorial step that the server has recorded.
+  int Tutorial_Reward_Check = 0;
   int Tutorial_Enemy_Kill_Cnt = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "app/INGUIWin.h"
 
+struct DBCardGet;
+
 // One stage card in detail.
 class CGUI_CardGetInfoWin : public INGUIWin {
  public:
@@ -9,5 +11,6 @@ class CGUI_CardGetInfoWin : public INGUIWin {
 
   void Init() override;
 
+  const DBCardGet* m_CellData = nullptr;
   bool IsStage = false;  // it is revealing a card that was just won
 };

@@ -7,6 +7,10 @@ void CGUI_HeroGetPopUpWin::Init() {
   NotBuilt();
 }
 
-void CGUI_HeroGetPopUpWin::SettingWndForHero(int) { NotBuilt(); }
+void CGUI_HeroGetPopUpWin::SettingWndForHero(int) {
+  NotBuilt();
+}
 
-void CGUI_HeroGetPopUpWin::SettingWndForItem(int) { NotBuilt(); }
+void CGUI_HeroGetPopUpWin::SettingWndForItem(int) {
+  NotBuilt();
+}

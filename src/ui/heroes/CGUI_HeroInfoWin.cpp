@@ -15,4 +15,6 @@ void CGUI_HeroInfoWin::HeroInfoMedal(const std::string&) {
   NotBuilt();
 }
 
-void CGUI_HeroInfoWin::LevelUpCheckCover() { NotBuilt(); }
+void CGUI_HeroInfoWin::LevelUpCheckCover() {
+  NotBuilt();
+}

@@ -18,3 +18,23 @@ void CGUI_HeroWin::ScrollSetting(SoldierScrollType) {
 void CGUI_HeroWin::RefreshRows() {
   NotBuilt();
 }
+
+void CGUI_HeroWin::ScrollSettingOption(SoldierScrollType) {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::OnClickHeroDeck() {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::ClearPassiveBtn() {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::RemoveRow(int) {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::RefreshLevelUpCovers() {
+  NotBuilt();
+}

@@ -12,4 +12,12 @@ class CGUI_HeroWin : public INGUIWin {
   void SettingSoldierBarrackNewIcon(bool actvie_);
   void ScrollSetting(SoldierScrollType type);
   void RefreshRows();
+  void ScrollSettingOption(SoldierScrollType type);
+  void OnClickHeroDeck();
+  void ClearPassiveBtn();
+  void RemoveRow(int uid);
+  // Runs "LevelUpCheckCover" on the rows.
+  void RefreshLevelUpCovers();
+
+  SoldierScrollType NowType = SoldierScrollType::Soldier;
 };

@@ -7,4 +7,6 @@ void CGUI_ItemInfoWin::Init() {
   NotBuilt();
 }
 
-void CGUI_ItemInfoWin::StartAboveFade() { NotBuilt(); }
+void CGUI_ItemInfoWin::StartAboveFade() {
+  NotBuilt();
+}

@@ -11,12 +11,22 @@ void CGUI_ItemWin::ScrollSetting() {
   NotBuilt();
 }
 
-void CGUI_ItemWin::Refresh() { NotBuilt(); }
+void CGUI_ItemWin::Refresh() {
+  NotBuilt();
+}
 
-void CGUI_ItemWin::RefreshRows() { NotBuilt(); }
+void CGUI_ItemWin::RefreshRows() {
+  NotBuilt();
+}
 
-void CGUI_ItemWin::RemoveAtCell(int) { NotBuilt(); }
+void CGUI_ItemWin::RemoveAtCell(int) {
+  NotBuilt();
+}
 
-void CGUI_ItemWin::TopGroupDataSetting() { NotBuilt(); }
+void CGUI_ItemWin::TopGroupDataSetting() {
+  NotBuilt();
+}
 
-void CGUI_ItemWin::StartAboveFade() { NotBuilt(); }
+void CGUI_ItemWin::StartAboveFade() {
+  NotBuilt();
+}

@@ -24,6 +24,10 @@ void CGUI_BottomWin::SettingTutorialCover(bool) {
   NotBuilt();
 }
 
-void CGUI_BottomWin::TouchTab(Ref<engine::Object>) { NotBuilt(); }
+void CGUI_BottomWin::TouchTab(Ref<engine::Object>) {
+  NotBuilt();
+}
 
-void CGUI_BottomWin::PlayNowAni(int) { NotBuilt(); }
+void CGUI_BottomWin::PlayNowAni(int) {
+  NotBuilt();
+}

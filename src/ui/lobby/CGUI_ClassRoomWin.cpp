@@ -46,3 +46,27 @@ void CGUI_ClassRoomWin::AdventureNewOnOff(bool) {
 void CGUI_ClassRoomWin::ChallengeNewoOnOff(bool) {
   NotBuilt();
 }
+
+void CGUI_ClassRoomWin::SetHeroCollectionIcon(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::SetItemCollectionIcon(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::SetCardCollectionIcon(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::SetNewImgActive(bool) {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::OpenEquipTab() {
+  NotBuilt();
+}
+
+void CGUI_ClassRoomWin::EquipNewOnOff(bool) {
+  NotBuilt();
+}

@@ -20,7 +20,14 @@ class CGUI_ClassRoomWin : public INGUIWin {
   void ChallengeNewoOnOff(bool on);
 
   bool IsOpenDungeonTab = false;
+  bool IsOpenEquipTab = false;
   bool IsOpenPVPTab = false;
   bool IsOpenAdventure = false;
   bool IsOpenChallenge = false;
+  void SetHeroCollectionIcon(bool isactive);
+  void SetItemCollectionIcon(bool isactive);
+  void SetCardCollectionIcon(bool isactive);
+  void SetNewImgActive(bool isactive);
+  void OpenEquipTab();
+  void EquipNewOnOff(bool on);
 };

@@ -54,3 +54,27 @@ void CGUI_MainUIWin::SetMainUIActiveFalse() {
 void CGUI_MainUIWin::RefreshRebirthBtnAni() {
   NotBuilt();
 }
+
+void CGUI_MainUIWin::Gold(const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::Elemental(ElementalType, const std::string&) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SetGameSpeedUI() {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SetProfileData() {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SetMenuNewImgActive(bool) {
+  NotBuilt();
+}
+
+void CGUI_MainUIWin::SettingMainUiSkillBtn() {
+  NotBuilt();
+}

@@ -24,4 +24,15 @@ class CGUI_MainUIWin : public INGUIWin {
   void SetStage(const std::string& stagecount);
   void SetMainUIActiveFalse();
   void RefreshRebirthBtnAni();
+  void Gold(const std::string& text);
+  // Writes the counter of one element currency.
+  void Elemental(ElementalType type, const std::string& text);
+  void SetGameSpeedUI();
+  void SetProfileData();
+  void SetMenuNewImgActive(bool active);
+  void SettingMainUiSkillBtn();
+
+  // Where the floating gain labels start.
+  Ref<engine::Object> GoldLabel;
+  Ref<engine::Object> DiaLabel;
 };

@@ -7,8 +7,14 @@ void CGUI_OfflineWin::Init() {
   NotBuilt();
 }
 
-void CGUI_OfflineWin::SetLabel(const std::string&, const std::string&, const std::string&, int) { NotBuilt(); }
+void CGUI_OfflineWin::SetLabel(const std::string&, const std::string&, const std::string&, int) {
+  NotBuilt();
+}
 
-void CGUI_OfflineWin::SetGetDia(const std::string&) { NotBuilt(); }
+void CGUI_OfflineWin::SetGetDia(const std::string&) {
+  NotBuilt();
+}
 
-void CGUI_OfflineWin::OpenReward() { NotBuilt(); }
+void CGUI_OfflineWin::OpenReward() {
+  NotBuilt();
+}

@@ -7,4 +7,6 @@ void CGUI_AdventureWin::Init() {
   NotBuilt();
 }
 
-void CGUI_AdventureWin::RemoveSellHeroIcon(int) { NotBuilt(); }
+void CGUI_AdventureWin::RemoveSellHeroIcon(int) {
+  NotBuilt();
+}

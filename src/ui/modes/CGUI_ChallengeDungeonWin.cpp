@@ -19,3 +19,7 @@ float CGUI_ChallengeDungeonWin::CacluScore() {
   NotBuilt();
   return {};
 }
+
+void CGUI_ChallengeDungeonWin::QuitBattle() {
+  NotBuilt();
+}

@@ -11,4 +11,5 @@ class CGUI_ChallengeDungeonWin : public INGUIWin {
   void RewardBattle(bool iswin, bool ismail, int stageid);
   void UpdateBattleInfo(int uid, float value);
   float CacluScore();
+  void QuitBattle();
 };

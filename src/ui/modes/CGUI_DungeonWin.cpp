@@ -14,3 +14,11 @@ void CGUI_DungeonWin::SetDatDungeonTimeLabel(const std::string&) {
 void CGUI_DungeonWin::SetDungeonNameActive(bool, const std::string&) {
   NotBuilt();
 }
+
+void CGUI_DungeonWin::OpenReword(bool) {
+  NotBuilt();
+}
+
+void CGUI_DungeonWin::QuitBattle() {
+  NotBuilt();
+}

@@ -10,4 +10,6 @@ class CGUI_DungeonWin : public INGUIWin {
   void Init() override;
   void SetDatDungeonTimeLabel(const std::string& text);
   void SetDungeonNameActive(bool active, const std::string& dungeonname);
+  void OpenReword(bool iswin);
+  void QuitBattle();
 };

@@ -10,3 +10,7 @@ void CGUI_PVPWin::Init() {
 void CGUI_PVPWin::SettingEnemyHpBar(int, float) {
   NotBuilt();
 }
+
+void CGUI_PVPWin::OpenForceQuitPopup() {
+  NotBuilt();
+}

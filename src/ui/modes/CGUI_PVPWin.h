@@ -9,4 +9,5 @@ class CGUI_PVPWin : public INGUIWin {
 
   void Init() override;
   void SettingEnemyHpBar(int index, float value);
+  void OpenForceQuitPopup();
 };

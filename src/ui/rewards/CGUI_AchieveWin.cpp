@@ -7,4 +7,6 @@ void CGUI_AchieveWin::Init() {
   NotBuilt();
 }
 
-void CGUI_AchieveWin::ScrollSetting() { NotBuilt(); }
+void CGUI_AchieveWin::ScrollSetting() {
+  NotBuilt();
+}

@@ -7,4 +7,6 @@ void CGUI_DailyAchevementWin::Init() {
   NotBuilt();
 }
 
-void CGUI_DailyAchevementWin::ScrollSetting() { NotBuilt(); }
+void CGUI_DailyAchevementWin::ScrollSetting() {
+  NotBuilt();
+}

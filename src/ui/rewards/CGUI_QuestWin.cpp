@@ -18,3 +18,19 @@ void CGUI_QuestWin::ScrollSetting() {
 void CGUI_QuestWin::RefreshRows() {
   NotBuilt();
 }
+
+void CGUI_QuestWin::SetAutoQuestCover(GoodsType) {
+  NotBuilt();
+}
+
+void CGUI_QuestWin::ServerAutoQuest(int, bool) {
+  NotBuilt();
+}
+
+void CGUI_QuestWin::UpdateGoldSprites() {
+  NotBuilt();
+}
+
+void CGUI_QuestWin::UpdateGoldCell(int, const std::string&, bool) {
+  NotBuilt();
+}

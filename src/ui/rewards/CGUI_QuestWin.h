@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/INGUIWin.h"
+#include "data/GameTypes.h"
 
 // The tab of part-time jobs.
 class CGUI_QuestWin : public INGUIWin {
@@ -11,4 +12,9 @@ class CGUI_QuestWin : public INGUIWin {
   void Reset();
   void ScrollSetting();
   void RefreshRows();
+  void SetAutoQuestCover(GoodsType type);
+  void ServerAutoQuest(int nextdbindex, bool iscard);
+  // These two run "UpdateGoldSprite" and "UpdateGoldCell" on the rows, after every change of the gold.
+  void UpdateGoldSprites();
+  void UpdateGoldCell(int dbIndex, const std::string& time, bool affordable);
 };

@@ -2,8 +2,15 @@
 
 #include "base/NotBuilt.h"
 
-void AdmobManager::Initialize() { NotBuilt(); }
+void AdmobManager::Initialize() {
+  NotBuilt();
+}
 
-bool AdmobManager::CheckAD() const { NotBuilt(); return {}; }
+bool AdmobManager::CheckAD() const {
+  NotBuilt();
+  return {};
+}
 
-void AdmobManager::ShowAd() { NotBuilt(); }
+void AdmobManager::ShowAd() {
+  NotBuilt();
+}

@@ -15,6 +15,10 @@ void CGUI_ShopWin::ScrollRefresh() {
   NotBuilt();
 }
 
-void CGUI_ShopWin::SetMoveSpeedBuy() { NotBuilt(); }
+void CGUI_ShopWin::SetMoveSpeedBuy() {
+  NotBuilt();
+}
 
-void CGUI_ShopWin::SetMoveCashBuy() { NotBuilt(); }
+void CGUI_ShopWin::SetMoveCashBuy() {
+  NotBuilt();
+}
