@@ -1,31 +1,85 @@
-// The network client: every request leaves and every answer arrives through it.
+// The network client: every request leaves and every answer arrives through it. Each section names its source file;
+// what the answers do is in Answers.h.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/UnitySingleTon.h"
 #include "protocol/Enums_generated.h"
 
-class NetworkManager {
- public:
-  static NetworkManager& Inst();
+class FieldBox;
+class NetUnityService;
+struct Packet;
+enum class NETWORK_EVENT : uint8_t;
 
-  void QuitGame();
-  void OpenLink();
-  void ReConnect();
+class NetworkManager : public UnitySingleTon<NetworkManager> {
+ public:
+  static constexpr int version = 20;  // of the protocol
+
+  // The connection (NetworkManager.cpp)
+
+  // Connects for the first time, to m_Host and m_Port.
+  void GetHost();
+  void Connect();
+  // Drops the request, without a word, while there is no connection.
+  void Send(std::vector<uint8_t> data, NetCommon::PacketID packetid);
+  void OnMessage(const Packet& packet);
+  // Sends the requests of the pending book again.
   void SendpaketList();
+  // Links the account to the games service, signing in first if need be.
   void AccountLink();
+  void QuitGame();
+  // Opens the game's page in the store.
+  void OpenLink();
+  // Deletes every setting, the plain ones too, and starts over at stage 1.
+  static void WipeSettings();
+
+  // For the playtest driver: whether the next frame would have to wait for the server, and a network failure.
+  bool AnswersInFlight() const;
+  void CutConnection();
+
+  std::string m_Host = "127.0.0.1";
+  int m_Port = 9500;
+  std::string StoreLink = "https://vedan.example/store";
 
   bool IsConnect = false;
-  bool IsLogin = false;
+  bool IsLogin = false;  // a login was answered, if only with a refusal
   bool IsGetUserInfo = false;
   bool IsReconnectIng = false;
-  bool NoGame = false;
+  bool IsQuit = false;
+  bool NoGame = false;  // the title must not lead into the game
+  // The box that was shown last, which plays the reward of a box's answer.
+  Ref<FieldBox> m_Fieldbox;
+  // The pending book. No sender enters its request, because a purchase that is sent again would be made twice.
+  std::vector<NetCommon::PacketID> PacketList;
+  std::map<NetCommon::PacketID, std::vector<uint8_t>> PacketByteDic;
+
+  // Losing and regaining it (NetworkReconnect.cpp)
+
+  void OnStatusChanged(NETWORK_EVENT status);
+  void ReConnect();
+  // Logs in with the games-service identifier or else the guest's. False, and nothing sent, when neither is stored.
+  bool LoginWithStoredIdentity();
+
+  // What the player is told (NetworkPopups.cpp). The last three values come only with a refused login.
+
+  void PacketErrMsg(NetCommon::PacketResult result, int serverVersion = 0, int minute = 0, int64_t badendtime = 0);
+  // The title scene's popup; nothing in the game scene. Its OK quits, unless it opens the store (`isUpdate`) or merely
+  // closes (`onlyMsg`); `noGame` overrides both.
+  void OpenIntroPopup(const std::string& info, bool isUpdate = false, bool noGame = false, bool onlyMsg = false);
+  void ClosePublicPopup();
+  // After a refusal that ends the start-up: makes sure that the title says so instead of waiting for ever.
+  void AbandonStartUp();
+  static bool InGameScene();
+
+  // The senders (Requests.cpp). None waits for its answer; most cover the screen until the next message arrives.
 
   // Account, clock and tutorial
   void RequestLogin(NetCommon::LoginType type, NetCommon::LoginSubType subtype, const std::string& value,
-                    const std::string& countryCode, NetCommon::Platform os, int clientVersion);
+                    NetCommon::Platform os = NetCommon::Platform::AOS, int clientVersion = version);
   void RequestUserInfo();
   void RequestSaveCode(const std::string& clientState);
   void RequestLoad(const std::string& saveCode);
@@ -125,4 +179,26 @@ class NetworkManager {
   void RequestRewardMiniGame(int gameIndex, int grade = 0);
   void RequestPostList();
   void RequestOpenPost(const std::vector<int64_t>& mailUids);
+
+ private:
+  void OnCreate() override;
+
+  void SettlePendingBook(NetCommon::PacketID answer);
+  engine::Task SendPaketListTimmer();
+  engine::Task GoogleAcountLink();
+
+  void ForgetSession();
+  void ReconnectFunc();
+  engine::Task ServerLogin();
+  engine::Task ServerGetuserInfo();
+  engine::Task PollUntil(const bool* flag, int limit);
+
+  void BlockEntry(const std::string& text, bool isUpdate);
+
+  Ref<NetUnityService> m_GameServer;
+  engine::TaskHandle m_Reconnection;
+  int ReconnectTimmer = 0;  // in polls of a second
+  int ReconnectCount = 0;   // attempts since the last connect
+  bool isresend = false;
+  bool m_ToldWhyBlocked = false;
 };

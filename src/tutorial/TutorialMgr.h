@@ -8,7 +8,7 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
  public:
   bool Initialize() override;
 
-  TutorialPhase TutorialType = TutorialPhase::Tutorial_Intro;
+  TutorialPhase TutorialType = TutorialPhase::Tutorial_Opening;
   void ProgressTutorial(TutorialPhase type);
   int GiveHeroTurorialCnt() const;
   void GiveHeroTurorialCnt(int value);

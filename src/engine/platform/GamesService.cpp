@@ -54,7 +54,7 @@ void ShowRecords(std::string_view list, std::string_view unit) {
 }  // namespace
 
 void GamesService::SignIn(std::function<void(bool)> done) {
-  StartTask(FinishSignIn(std::move(done)));
+  m_SignIn = StartTask(FinishSignIn(std::move(done)));
 }
 
 Task GamesService::FinishSignIn(std::function<void(bool)> done) {

@@ -15,6 +15,7 @@ class GamesService : public Resident<GamesService> {
  public:
   // `done` is told, in a later frame, whether it succeeded.
   void SignIn(std::function<void(bool)> done);
+  bool IsSigningIn() const { return m_SignIn.IsRunning(); }
   void SignOut() { m_PlayerId.clear(); }
   bool IsSignedIn() const { return !m_PlayerId.empty(); }
   // Empty while signed out. It belongs to the data folder, and survives a wipe of the settings.
@@ -31,6 +32,7 @@ class GamesService : public Resident<GamesService> {
   Task FinishSignIn(std::function<void(bool)> done);
 
   std::string m_PlayerId;
+  TaskHandle m_SignIn;
 };
 
 }  // namespace engine

@@ -1,0 +1,42 @@
+#include "net/Answers.h"
+
+#include "core/Debug.h"
+#include "core/Util.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+
+bool Refused(NetCommon::PacketResult result) {
+  if (result == NetCommon::PacketResult::Success) return false;
+  NetworkManager::Inst().PacketErrMsg(result);
+  return true;
+}
+
+void AnswerTable::Dispatch(const Packet& packet) const {
+  const auto handler = m_Handlers.find(packet.ID);
+  if (handler == m_Handlers.end()) return;
+  const char* name = EnumNamePacketID(packet.ID);
+  if (!NetCommon::Verify(packet.ID, packet.Message)) return Debug::LogError(Format("dropped a malformed {0}", name));
+  Debug::LogFormat("received {0}", name);
+  handler->second(packet.Message.data());
+}
+
+const AnswerTable& AllAnswers() {
+  static const AnswerTable all = [] {
+    AnswerTable table;
+    for (auto add :
+         {AddAccountAnswers, AddStageAnswers, AddHeroAnswers, AddEvolutionAnswers, AddSquadAnswers, AddItemAnswers,
+          AddMagicAnswers, AddShopAnswers, AddModeAnswers, AddDuelAnswers, AddRewardAnswers}) {
+      add(table);
+    }
+    return table;
+  }();
+  return all;
+}
+
+std::optional<BigInteger> ReadAmount(const flatbuffers::String* text) {
+  return Util::TryParseBigInteger(NetCommon::OrEmpty(text), 10);
+}
+
+void TakeMedalBalance(const flatbuffers::String* text) {
+  if (const auto medals = ReadAmount(text)) PlayerMgr::Inst().Medal(*medals);
+}

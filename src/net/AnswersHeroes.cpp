@@ -1,0 +1,38 @@
+// Answers about one hero: levels, refund, sale and rest.
+#include "base/NotBuilt.h"
+#include "net/Answers.h"
+#include "protocol/Heroes_generated.h"
+
+using namespace NetCommon;
+
+namespace {
+
+void OnReinforceHero(const ResponseReinforceHero&) {
+  NotBuilt();
+}
+
+void OnReinforceHeroFromGold(const ResponseReinforceHeroFromGold&) {
+  NotBuilt();
+}
+
+void OnRecoverHero(const ResponseRecoverHero&) {
+  NotBuilt();
+}
+
+void OnSellHero(const ResponseSellHero&) {
+  NotBuilt();
+}
+
+void OnRecoveryHero(const ResponseRecoveryHero&) {
+  NotBuilt();
+}
+
+}  // namespace
+
+void AddHeroAnswers(AnswerTable& table) {
+  table.OnSuccess(OnReinforceHero);
+  table.OnSuccess(OnReinforceHeroFromGold);
+  table.OnSuccess(OnRecoverHero);
+  table.OnSuccess(OnSellHero);
+  table.OnSuccess(OnRecoveryHero);
+}

@@ -1,0 +1,113 @@
+#include "net/NetworkManager.h"
+
+#include "app/CNGUIManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GamesService.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/World.h"
+#include "net/Answers.h"
+#include "net/NetUnityService.h"
+#include "player/PlayerMgr.h"
+
+using NetCommon::PacketID;
+
+void NetworkManager::OnCreate() {
+  ClosePublicPopup();
+}
+
+bool NetworkManager::InGameScene() {
+  return engine::World::SceneName() == "Frame_Game";
+}
+
+void NetworkManager::GetHost() {
+  m_GameServer = Owner().GetOrAdd<NetUnityService>();
+  m_GameServer->AppCallbackOnStatusChanged = [this](NETWORK_EVENT status) { OnStatusChanged(status); };
+  m_GameServer->AppCallbackOnPacket = [this](const Packet& packet) { OnMessage(packet); };
+  Connect();
+}
+
+void NetworkManager::Connect() {
+  m_GameServer->Connect(m_Host, m_Port);
+}
+
+void NetworkManager::Send(std::vector<uint8_t> data, PacketID packetid) {
+  if (IsConnect) m_GameServer->Send(std::move(data), packetid);
+}
+
+bool NetworkManager::AnswersInFlight() const {
+  return m_GameServer && m_GameServer->InFlight();
+}
+
+void NetworkManager::CutConnection() {
+  if (m_GameServer) m_GameServer->Close();
+}
+
+void NetworkManager::OnMessage(const Packet& packet) {
+  SettlePendingBook(packet.ID);
+  if (packet.ID == PacketID::ResponseC2SGold_Stage) CNGUIManager::GetInstance().CloseNetLoading(true);
+  AllAnswers().Dispatch(packet);
+}
+
+void NetworkManager::SettlePendingBook(PacketID answer) {
+  const auto request = static_cast<PacketID>(static_cast<int64_t>(answer) - 1);
+  if (std::erase(PacketList, request) > 0) PacketByteDic.erase(request);
+  if (PacketList.empty() || PacketByteDic.empty()) CNGUIManager::GetInstance().CloseNetLoading(false);
+  if (PacketList.size() != PacketByteDic.size()) {
+    PacketList.clear();
+    PacketByteDic.clear();
+  }
+}
+
+void NetworkManager::SendpaketList() {
+  if (!isresend) StartTask(SendPaketListTimmer());
+}
+
+engine::Task NetworkManager::SendPaketListTimmer() {
+  constexpr size_t kBurst = 25;
+  isresend = true;
+  const auto ids = PacketList;
+  const auto frames = PacketByteDic;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0 && i % kBurst == 0) co_await engine::RealSeconds(1.1);
+    if (frames.contains(ids[i])) Send(frames.at(ids[i]), ids[i]);
+  }
+  isresend = false;
+}
+
+void NetworkManager::AccountLink() {
+  StartTask(GoogleAcountLink());
+}
+
+engine::Task NetworkManager::GoogleAcountLink() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.GooglePlayInit(true);
+  while (!player.IsGoogleLogin()) {
+    // A later sign-in, made for another reason, must not link the account.
+    if (!engine::GamesService::Inst().IsSigningIn()) co_return;
+    co_await engine::NextFrame();
+  }
+  RequestAccountLinked(player.GetUserGoogleId());
+}
+
+void NetworkManager::QuitGame() {
+  IsQuit = true;
+  CutConnection();
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.SetAllAlarm();
+  // The title has not restored the boosts yet, so storing them there would erase them.
+  if (InGameScene()) {
+    engine::Secure().Set("LogoutTime", std::to_string(player.GameTime.Ticks()));
+    player.SaveGameSpeedMinutes();
+  }
+  engine::Host::Quit();
+}
+
+void NetworkManager::OpenLink() {
+  engine::Device::OpenLink(StoreLink);
+}
+
+void NetworkManager::WipeSettings() {
+  engine::Settings().DeleteAll();
+  PlayerMgr::Inst().Stage(1);
+}

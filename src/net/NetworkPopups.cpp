@@ -1,0 +1,172 @@
+#include "app/CNGUIManager.h"
+#include "app/LanguageM.h"
+#include "app/SoundMgr.h"
+#include "core/Debug.h"
+#include "engine/animation/Tween.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Listener.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+#include "ui/lobby/CGUI_MenuWin.h"
+
+using NetCommon::PacketResult;
+
+namespace {
+
+constexpr float kSecondsBeforeRestart = 3;
+
+// The refusals that only need saying. Those that are neither here nor in PacketErrMsg show nothing.
+constexpr struct {
+  PacketResult result;
+  const char* title;
+  const char* textKey;
+} kNotices[] = {
+    {PacketResult::NickDuplication, "닉네임변경", "닉네임중복안내"},
+    {PacketResult::NicknameTimeError, "안내", "닉네임교체불가"},
+    {PacketResult::InvalidNickname, "안내", "부적절한 닉네임"},
+    {PacketResult::NoNewItem, "장비구매", "뽑을아이템없음"},
+    {PacketResult::NoMedal, "안내", "메달이 부족합니다."},
+    {PacketResult::NoCouragePoint, "안내", "용기코인포인트부족"},
+    {PacketResult::MaxSlot, "슬롯구매", "슬롯맥스"},
+    {PacketResult::RecoverFirst, "영웅판매", "회수먼저"},
+    {PacketResult::RecoverFirst_Item, "아이템", "장비재료회수"},
+    {PacketResult::NotAllowEmptySquad, "안내", "최소한놈"},
+    {PacketResult::NoMiles, "안내", "마일리지부족"},
+    {PacketResult::InvalidMinigameTime, "안내", "플레이불가"},
+    {PacketResult::AlreadyRewarded, "안내", "중복보상"},
+    {PacketResult::SoldMagic, "안내", "중복스킬구입"},
+    {PacketResult::InvalidMagic, "안내", "스킬오류"},
+    {PacketResult::NoMoreSlotTrade, "슬롯구매", "슬롯맥스"},
+    {PacketResult::NotEquipedMagic, "안내", "스킬미장착"},
+    {PacketResult::AlreadyEquipedMagic, "안내", "중복스킬장착"},
+    {PacketResult::InvalidShopID, "상점", "지급오류"},
+    {PacketResult::InvalidCouponCode, "쿠폰사용", "쿠폰_오류코드"},
+    {PacketResult::ExpiredCoupon, "쿠폰사용", "쿠폰_기간초과"},
+    {PacketResult::UsingCoupon, "쿠폰사용", "쿠폰_소진"},
+    {PacketResult::CouponUsedDuplicate, "쿠폰사용", "쿠폰_중복"},
+    {PacketResult::PvpNotMatchUser, "안내", "전투대상없음"},
+};
+
+std::string TextOf(std::string_view key, const auto&... arguments) {
+  return Format(LanguageM::GetTextValue(key), arguments...);
+}
+
+void ShowPlainNotice(PacketResult result) {
+  for (const auto& notice : kNotices) {
+    if (notice.result == result) PlayerMgr::Inst().ShowNotice(notice.title, TextOf(notice.textKey));
+  }
+}
+
+// Every squad has a waiting room of its own: the owned heroes that are not in it.
+void ShowFullWaitingRoom() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  for (int squad = 0; squad < PlayerMgr::kSquadCount; ++squad) {
+    if (Count(player.HeroTeamTotal) - Count(player.HeroSquadarr[squad]) >= player.SlotTeamCount) {
+      return player.ShowNotice("알 림", TextOf(Format("{0}번대기실부족", squad + 1)));
+    }
+  }
+}
+
+// The games-service identifier belongs to another account, to which the player may switch.
+void OfferLinkedAccount() {
+  engine::Secure().Delete("GoogleLoginUID");
+  const auto menu = Window<CGUI_MenuWin>();
+  if (menu) menu->SetGoogleBtnLabel();
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.SetPopupAndOpen("알림", TextOf("구글연동중") + "\n" + TextOf("게스트날림"),
+                         {menu.Get(), &CGUI_MenuWin::LogOutReload}, {&player, &PlayerMgr::ClosePopup}, false);
+}
+
+void WarnAndRestart() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.ShowNotice("알 림", TextOf("불법사용경고") + "\n" + TextOf("재시작"));
+  engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad});
+}
+
+// The title scene holds it, usually switched off.
+Ref<engine::Object> FindIntroPopup() {
+  if (NetworkManager::InGameScene()) return nullptr;
+  for (const engine::Object* root : engine::World::Roots()) {
+    if (auto popup = root->TryFind("PublicPoup_Win")) return popup;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int minute, int64_t badendtime) {
+  Debug::LogFormat("the server refused with {0} {1}", static_cast<int>(result), EnumNamePacketResult(result));
+  PlayerMgr& player = PlayerMgr::Inst();
+  const Action close(&player, &PlayerMgr::ClosePopup);
+  switch (result) {
+    case PacketResult::NotFoundAccount:
+      WipeSettings();
+      return OpenIntroPopup(TextOf("재시작필요"));
+    case PacketResult::BlockAccount:
+    case PacketResult::AdminKick:
+    case PacketResult::AdminBlock:
+      return BlockEntry(TextOf("접속제한안내", DateTime(badendtime)), /*isUpdate=*/false);
+    case PacketResult::MaintenanceServer:
+    case PacketResult::MaintenanceStart:
+      return BlockEntry(TextOf("점검중", minute), /*isUpdate=*/false);
+    case PacketResult::ErrorServerVersion:
+      return BlockEntry(TextOf("업데이트", version, serverVersion), /*isUpdate=*/true);
+    case PacketResult::LinkedAccount:
+      return OfferLinkedAccount();
+    case PacketResult::ErrorAction:
+      return WarnAndRestart();
+    case PacketResult::NoJewel:
+      return player.SetPopupAndOpen("쿠폰사용", TextOf("보석이 부족합니다."),
+                                    {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close,
+                                    /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+    case PacketResult::NoIngredient:
+      return player.SetPopupAndOpen("장비구매", TextOf("재료부족"), close, close, /*isone=*/true, /*isrefresh=*/false,
+                                    /*isshortage=*/true);
+    case PacketResult::NoHeroSlot:
+      return ShowFullWaitingRoom();
+    case PacketResult::InvalidRevivalStage:
+      return player.ShowNotice("알 림", "InvalidRevivalStage");
+    case PacketResult::DoneAchieveFirst:
+      player.DailyInitialize();
+      return;
+    case PacketResult::PvpCalculate:
+      return player.ShowNotice("안내", TextOf("정산시간", player.PVP_EndHour, player.PVP_EndHour + 1));
+    default:
+      return ShowPlainNotice(result);
+  }
+}
+
+void NetworkManager::BlockEntry(const std::string& text, bool isUpdate) {
+  NoGame = true;
+  if (!InGameScene()) return OpenIntroPopup(text, isUpdate);
+  PlayerMgr::Inst().SetPopupAndOpen(
+      "알림", text, {this, isUpdate ? &NetworkManager::OpenLink : &NetworkManager::QuitGame}, nullptr, true);
+}
+
+void NetworkManager::AbandonStartUp() {
+  if (InGameScene() || m_ToldWhyBlocked) return;
+  NoGame = true;
+  OpenIntroPopup(TextOf("네트워크확인"));
+}
+
+void NetworkManager::OpenIntroPopup(const std::string& info, bool isUpdate, bool noGame, bool onlyMsg) {
+  if (InGameScene()) return;
+  auto onOk = &NetworkManager::QuitGame;
+  if (!noGame && onlyMsg) onOk = &NetworkManager::ClosePublicPopup;
+  if (!noGame && isUpdate) onOk = &NetworkManager::OpenLink;
+  if (onOk != &NetworkManager::ClosePublicPopup) m_ToldWhyBlocked = true;
+
+  const auto popup = FindIntroPopup();
+  engine::Listener& ok = engine::Listener::Of(popup->Find("PublicPoup_Ok_Btn"));
+  ok.OnClick = [click = Action(this, onOk)](engine::Object&) { click(); };
+  ok.OnPress = SoundMgr::PlayClickSoundForBtn;
+  popup->Find<engine::Label>("PublicPoup_Info_Label")->Text(info);
+  popup->Find<engine::Label>("PublicPoup_Ok_Label")->Text(TextOf("확인"));
+  popup->Active(true);
+}
+
+void NetworkManager::ClosePublicPopup() {
+  if (const auto popup = FindIntroPopup()) popup->Active(false);
+}

@@ -1,0 +1,136 @@
+#include "app/CNGUIManager.h"
+#include "app/LanguageM.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Settings.h"
+#include "net/NetEventManager.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+#include "stage/StageMgr.h"
+#include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/items/CGUI_ItemWin.h"
+#include "ui/modes/CGUI_ChallengeDungeonWin.h"
+#include "ui/rewards/CGUI_QuestWin.h"
+#include "ui/rewards/CGUI_RebirthWin.h"
+
+using namespace NetCommon;
+
+namespace {
+
+constexpr int kAttemptsBeforeAsking = 3;
+constexpr double kSecondsBeforeAttempt = 2;
+constexpr int kSecondsToConnect = 10;
+constexpr int kSecondsToBeAnswered = 30;
+
+void RedrawSnapshotLists() {
+  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->ScrollSetting(SoldierScrollType::Soldier);
+  if (const auto jobs = Window<CGUI_QuestWin>()) jobs->Reset();
+  PlayerMgr::Inst().CheckCardAutoIndex(false);
+  if (const auto items = Window<CGUI_ItemWin>(); items && items->MemInit) items->ScrollSetting();
+}
+
+// Ends what waits for an answer that was lost with the connection, and asks again for what the snapshot lacks.
+void SettleInterruptions(NetworkManager& network) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (player.IsProgressRebirth) {
+    if (const auto rebirth = Window<CGUI_RebirthWin>()) rebirth->FailRebirth();
+    player.IsProgressRebirth = false;
+  }
+  if (player.IsDungeonCheck) player.RewardDayDungeon(false);
+  network.RequestMiniGame4();
+  if (const auto challenge = Window<CGUI_ChallengeDungeonWin>(); challenge && player.IsChallangeCheck) {
+    challenge->RewardBattle(false, false, 0);
+  }
+  network.RequestPostList();
+  network.SendpaketList();
+}
+
+}  // namespace
+
+void NetworkManager::OnStatusChanged(NETWORK_EVENT status) {
+  if (status == NETWORK_EVENT::Connected) {
+    IsConnect = true;
+    ReconnectCount = 0;
+  } else if (!IsReconnectIng && !IsQuit) {
+    if (!InGameScene()) {
+      NoGame = true;
+    } else if (ReconnectCount >= kAttemptsBeforeAsking) {
+      PlayerMgr::Inst().ClosePopup();
+    }
+    ReconnectFunc();
+  }
+}
+
+void NetworkManager::ForgetSession() {
+  ReconnectTimmer = 0;
+  IsConnect = IsLogin = IsGetUserInfo = false;
+}
+
+// The connection is lost, or an attempt to regain it has failed.
+void NetworkManager::ReconnectFunc() {
+  ForgetSession();
+  const std::string text = LanguageM::GetTextValue("네트워크확인");
+  if (!InGameScene()) return OpenIntroPopup(text);
+  if (ReconnectCount < kAttemptsBeforeAsking) return ReConnect();
+
+  ReconnectCount = 0;
+  const Action retry(this, &NetworkManager::ReConnect);
+  PlayerMgr::Inst().SetPopupAndOpen("알림", text, retry, retry, true);
+  CNGUIManager::GetInstance().CloseNetLoading(false);
+}
+
+void NetworkManager::ReConnect() {
+  IsReconnectIng = true;
+  ForgetSession();
+  ++ReconnectCount;
+  CutConnection();
+  PlayerMgr::Inst().ClosePopup();
+  m_Reconnection.Stop();
+  m_Reconnection = StartTask(ServerLogin());
+}
+
+bool NetworkManager::LoginWithStoredIdentity() {
+  for (const auto& [key, subtype] :
+       {std::pair{"GoogleLoginUID", LoginSubType::Google}, {"AccountUID", LoginSubType::Guest}}) {
+    if (!engine::Secure().Has(key)) continue;
+    engine::Analytics::Retention("RequestLogin");
+    RequestLogin(LoginType::General, subtype, engine::Secure().Text(key));
+    return true;
+  }
+  return false;
+}
+
+engine::Task NetworkManager::PollUntil(const bool* flag, int limit) {
+  while (!*flag && ++ReconnectTimmer <= limit) co_await engine::RealSeconds(1);
+}
+
+engine::Task NetworkManager::ServerLogin() {
+  co_await engine::RealSeconds(kSecondsBeforeAttempt);
+  Connect();
+  ReconnectTimmer = 0;
+  co_await PollUntil(&IsConnect, kSecondsToConnect);
+  if (!IsConnect) co_return ReconnectFunc();
+
+  if (!LoginWithStoredIdentity()) {
+    engine::Analytics::Retention("RequestLogin");
+    RequestLogin(LoginType::First, LoginSubType::Guest, "");
+  }
+  co_await PollUntil(&IsLogin, kSecondsToBeAnswered);
+  if (!IsLogin) co_return ReconnectFunc();
+
+  co_await engine::EndOfFrame();
+  co_await ServerGetuserInfo();
+}
+
+engine::Task NetworkManager::ServerGetuserInfo() {
+  ReconnectTimmer = 0;
+  RequestUserInfo();
+  co_await PollUntil(&IsGetUserInfo, kSecondsToBeAnswered);
+  if (!IsGetUserInfo) co_return ReconnectFunc();
+
+  RedrawSnapshotLists();
+  if (PlayerMgr::Inst().IsPVPCheck) StageMgr::Inst().State = StageState::PVP;
+  IsReconnectIng = false;
+  CNGUIManager::GetInstance().CloseNetLoading(false);
+  co_await engine::EndOfFrame();
+  SettleInterruptions(*this);
+}
