@@ -4,10 +4,14 @@
 #include "base/Files.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GamesService.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Texts.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Audit.h"
+#include "engine/widgets/Label.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -50,6 +54,7 @@ TEST_F(ServicesTest, VideoRewardsBetweenAPauseAndAResume) {
   video.Show();
   RunSeconds(2.9f);
   EXPECT_THAT(witness.seen, ElementsAre("pause"));
+  EXPECT_THAT(Audit(), ElementsAre());
   RunSeconds(0.3f);
   EXPECT_THAT(witness.seen, ElementsAre("pause", "reward", "resume"));
   EXPECT_EQ(Time::Scale(), 3);
@@ -71,6 +76,24 @@ TEST_F(ServicesTest, PlayerIdBelongsToTheFolderAndSurvivesAWipe) {
   const std::string id = signIn(mine);
   EXPECT_EQ(signIn(mine), id);
   EXPECT_NE(signIn(theirs), id);
+}
+
+TEST_F(ServicesTest, ProfileShowsItsBestRecordsUntilTheBackKey) {
+  GamesService& service = GamesService::Inst();
+  service.ReportScore("던전", 900);
+  service.SignIn({});
+  RunFrames(2);
+  for (int score : {120, 40}) service.ReportScore("던전", score);
+  service.ShowLeaderboards();
+  RunFrames(1);
+  EXPECT_EQ(World::Find("Service_Notice")->Find<Label>("Text_Label")->Text(), "Dungeon: 120");
+  EXPECT_THAT(Audit(), ElementsAre());
+
+  Input::Post({InputEvent::Kind::Back});
+  Host::Step(kFrame);
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_FALSE(World::Find("Service_Notice"));
+  Settings().DeleteAll();
 }
 
 TEST(DeviceTest, NumbersTheLanguageOfALocale) {

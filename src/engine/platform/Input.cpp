@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,10 +18,18 @@ struct State {
   Vec2 pointer;
   bool held = false;
   std::optional<Rect> textField;
+  std::vector<Action> backCaptors;
 } state;
 
 bool Happened(Kind kind) {
   return std::ranges::count(state.current, kind, &InputEvent::kind) > 0;
+}
+
+void HandBackToCaptor() {
+  std::erase_if(state.backCaptors, std::mem_fn(&Action::IsExpired));
+  if (state.backCaptors.empty() || !Happened(Kind::Back)) return;
+  std::erase_if(state.current, [](const InputEvent& event) { return event.kind == Kind::Back; });
+  state.backCaptors.back()();
 }
 
 }  // namespace
@@ -36,6 +45,7 @@ void Input::BeginFrame() {
     if (isButton) state.held = event.kind == Kind::PointerDown;
     if (isButton || event.kind == Kind::PointerMove) state.pointer = event.position;
   }
+  HandBackToCaptor();
 }
 
 void Input::Reset() {
@@ -64,6 +74,10 @@ bool Input::PointerReleased() {
 
 bool Input::BackPressed() {
   return Happened(Kind::Back);
+}
+
+void Input::CaptureBack(Action handler) {
+  state.backCaptors.push_back(std::move(handler));
 }
 
 void Input::StartTextEntry(const Rect& field) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/Action.h"
 #include "base/Geometry.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool BackPressed();
+  // Gives the back key to the newest such handler, and to nobody else, until the Tracked object it is bound to is gone.
+  static void CaptureBack(Action handler);
 
   // Turns the keyboard and input method on for a text field at that place of the virtual screen, and off again.
   static void StartTextEntry(const Rect& field);
