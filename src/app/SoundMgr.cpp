@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "base/NotBuilt.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/PlayerMgr.h"
 
 namespace {
 
@@ -111,16 +111,17 @@ void SoundMgr::Stop() {
 }
 
 void SoundMgr::ChangeBGMState() {
-  NotBuilt();
+  m_BgmAudio->Muted = !PlayerMgr::Inst().BGMSound();
 }
 
 void SoundMgr::ChangeEfxState() {
-  NotBuilt();
+  m_Audio->Muted = !PlayerMgr::Inst().EfxSound();
 }
 
 void SoundMgr::OnStep() {
   StepFade();
   if (m_NowBgm == NowBgmStage::None || IsRetroPlay || m_BgmAudio->IsPlaying()) return;
+  if (PlayerMgr::Inst().IsDungeonCheck) return;
   m_NowBgm = static_cast<NowBgmStage>((static_cast<size_t>(m_NowBgm) + 1) % kFieldTracks.size());
   PlayFieldTrack();
 }
