@@ -1,12 +1,11 @@
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "app/SoundMgr.h"
 #include "battle/BattleMgr.h"
 #include "battle/Cast.h"
 #include "battle/FSMObject.h"
 #include "battle/Field.h"
+#include "battle/Projectiles.h"
 #include "battle/ThrowCalcuEx.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
@@ -23,44 +22,6 @@ constexpr float kGrabCarry = 3;
 constexpr float kGrabLeftmost = -3;
 constexpr float kGrabRightmost = 19;
 constexpr float kGrabSeconds = 0.3f;
-
-enum class Looks { Both, NormalOnly, SpecialOnly };
-
-struct Projectile {
-  std::string_view Key;  // how the thrower's name begins
-  Looks Has = Looks::Both;
-  std::optional<SoundType> Sound{};
-  std::string_view SpecialKey{};  // whose special look it borrows
-};
-
-constexpr Projectile kProjectiles[] = {
-    {"pitch", Looks::NormalOnly},
-    {"jin_pitch", Looks::NormalOnly},
-    {cast::kLaserThrower, Looks::Both, SoundType::weapon_laser},
-    {"jin_prism", Looks::Both, SoundType::weapon_laser, cast::kLaserThrower},
-    {cast::kBombThrower, Looks::Both, SoundType::missile_ready},
-    {"hex", Looks::SpecialOnly},
-    {"jin_hex", Looks::SpecialOnly},
-    {"monkey", Looks::NormalOnly},
-    {"blue_parrot", Looks::NormalOnly},
-    {"red_parrot", Looks::NormalOnly},
-    {"crossbow_low", Looks::NormalOnly, SoundType::throw_arrow},
-    {"crossbow_high", Looks::NormalOnly, SoundType::throw_arrow},
-    // clang-format off
-    {"nitro"}, {"pom"}, {"squirt"}, {"frost"}, {"drone"}, {"wrench"}, {"mason"}, {"kite"}, {"riff"}, {"inky"},
-    {"jin_nitro"}, {"jin_pom"}, {"jin_squirt"}, {"jin_frost"}, {"jin_drone"},
-    {"jin_wrench"}, {"jin_mason"}, {"jin_kite"}, {"jin_riff"}, {"jin_inky"},
-    {"cho_pom"}, {"cho_frost"}, {"cho_wrench"}, {"cho_riff"},
-    {"crow"}, {"HW_A"}, {"HW_B"}, {"HW_C"}, {"ray_B"}, {"union_A"}, {"YH_B"}, {"YH_C"},
-    // clang-format on
-};
-
-std::string NormalLook(std::string_view key) {
-  return std::string(key) + "_attack";
-}
-std::string SpecialLook(std::string_view key) {
-  return std::string(key) + "_attack_special";
-}
 
 // Cloaking, scanning and the tolerances do nothing at the end of an attack.
 bool IsPassiveAbility(int index) {
@@ -101,11 +62,9 @@ void PutDown(FSMObject& unit) {
 }  // namespace
 
 std::string BattleMgr::GetEfxName(const FSMObject& unit, bool special) {
-  const auto row = std::ranges::find_if(kProjectiles, [&](const Projectile& each) { return unit.IsNamed(each.Key); });
-  if (row == std::end(kProjectiles)) return NormalLook(cast::kLaserThrower);
-  if (row->Sound) SoundMgr::Inst().PlayOneShot(*row->Sound);
-  if (row->Has == Looks::NormalOnly || (row->Has == Looks::Both && !special)) return NormalLook(row->Key);
-  return SpecialLook(row->SpecialKey.empty() ? row->Key : row->SpecialKey);
+  const cast::Projectile projectile = cast::ProjectileOf(unit.Owner().Name);
+  if (projectile.Sound) SoundMgr::Inst().PlayOneShot(*projectile.Sound);
+  return projectile.Look(special);
 }
 
 void BattleMgr::throwTask(FSMObject& thrower) {
@@ -143,7 +102,7 @@ void BattleMgr::endThrow(std::string_view efxName, engine::Object& projectile, F
   projectile.Active(false);
   HitEffect(target, /*white=*/true, /*critical=*/false);
   if (efxName.starts_with(cast::kBombThrower)) {
-    const bool special = efxName == SpecialLook(cast::kBombThrower);
+    const bool special = efxName.ends_with("_attack_special");
     FlashEffect("effect_boom", target.HitMarker().Position(), special ? "captured" : "hit", 1);
   }
   if (!IsAvoidBlock(thrower, /*isAvoid=*/true)) LandBlow(thrower, target);
