@@ -56,7 +56,9 @@ bool ReadDailyAchevement(TableLoader& loader) {
       .Field(0, &DBDailyAchevement::Index, Int)
       .Field(1, &DBDailyAchevement::Type, OrComplain(action, "Error ReadAchievement"))
       .Field(2, &DBDailyAchevement::Count, Int64)
+      .Field(3, &DBDailyAchevement::SpriteName, String)
       .Field(4, &DBDailyAchevement::Name, String)
+      .Field(5, &DBDailyAchevement::Info, String)
       .Field(6, &DBDailyAchevement::Reward, Int)
       .Read();
 }

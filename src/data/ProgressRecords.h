@@ -62,8 +62,10 @@ struct DBDailyAchevement {
   int Index = 0;
   DailyAchievementType Type = DailyAchievementType::None;
   int64_t Count = 0;
+  std::string SpriteName;
   std::string Name;  // localisation key
-  int Reward = 0;
+  std::string Info;  // localisation key of a format for Count
+  int Reward = 0;    // jewels
 };
 
 struct DBAttend {

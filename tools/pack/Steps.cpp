@@ -11,7 +11,7 @@ void PackFont(Context& context) {
 void PackAll(Context& context) {
   // Pictures come after the steps that hand them sheets, and before layouts, which need their sizes.
   constexpr void (*kSteps[])(Context&) = {
-      PackFont, PackTexts, PackSounds, PackRigs, PackPictures, PackLayouts,
+      PackFont, PackTexts, PackTables, PackSounds, PackRigs, PackPictures, PackLayouts,
   };
   for (const auto step : kSteps) context.Try({context.Assets()}, [&] { step(context); });
 }

@@ -11,6 +11,7 @@ void PackPictures(Context& context);
 void PackLayouts(Context& context);
 void PackSounds(Context& context);
 void PackTexts(Context& context);
+void PackTables(Context& context);
 
 // Runs every step; the errors are left in the context.
 void PackAll(Context& context);

@@ -1,0 +1,104 @@
+// Packs assets/tables: loads the tables as the game will, checks them, and writes them encrypted.
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "core/Cryptography.h"
+#include "data/Csv.h"
+#include "data/Readers.h"
+#include "data/TableReader.h"
+#include "pack/Steps.h"
+#include "pack/tables/Curves.h"
+#include "pack/tables/Rules.h"
+
+namespace pack {
+namespace {
+
+using TableTexts = std::map<std::string, std::string>;
+
+Place PlaceOf(const Context& context, const std::string& file, int line) {
+  return {context.Assets() / "tables" / file, line};
+}
+
+// False when a line could not be read, after which the rules would only report its echoes.
+bool Load(Context& context, const TableTexts& texts, DBMgr& tables, const std::function<void(TableLoader&)>& read) {
+  TableLoader loader(tables, [&](std::string_view file) {
+    const auto found = texts.find(std::string(file));
+    return found == texts.end() ? std::nullopt : std::optional(found->second);
+  });
+  read(loader);
+  for (const TableError& error : loader.Errors) context.Error(PlaceOf(context, error.Table, error.Line), error.Message);
+  return loader.Errors.empty();
+}
+
+void ReadEveryTable(TableLoader& loader) {
+  for (int step = 0; step < DBMgr::LoadStepCount; ++step) {
+    for (const Reader read : ReadersOfStep(step)) read(loader);
+  }
+}
+
+bool CheckCurve(const Curve& curve, const Row& row) {
+  // Gold levels end at 3000. Stats are read at gold level plus medal level, and at the stage number for enemies.
+  const int needed = curve.Index == Curve::GoldPrice ? 3000 : 10'000;
+  if (!row.Check(curve.Levels >= needed && curve.Levels <= 100'000, fmt::format("needs {} to 100000 levels", needed)) ||
+      !row.Check(curve.Base >= 1 && curve.Slope >= 0 && curve.Growth >= 1, "must start at 1 or more and never fall")) {
+    return false;
+  }
+  const double last = curve.At(curve.Levels);
+  switch (curve.Index) {
+    case Curve::MedalPrice:
+      return row.Check(last * curve.Levels < 9e18, "the sum of the medal prices must fit 64 bits");
+    case Curve::StatFactor:
+      return row.Check(last < 1e130, "the stat factor must stay below 1E+130");
+    default:
+      return row.Check(std::isfinite(last), "the gold price grows too large");
+  }
+}
+
+// Writes the medal table, and puts the level table in place of the curves.
+bool ExpandCurves(Context& context, TableTexts& texts) {
+  DBMgr curves;
+  if (!Load(context, texts, curves, ReadCurves)) return false;
+  const Rules rules(context, curves, texts);
+  bool sound = rules.File("Curves.csv").Check(curves.GetAll<Curve>().Count() == 3, "needs all three curves");
+  rules.ForEach<Curve>("Curves.csv", [&](const Curve& curve, const Row& row) { sound &= CheckCurve(curve, row); });
+  if (!sound) return false;
+
+  const auto levels = MakeMedalLevels(*curves.Get<Curve>(Curve::MedalPrice), *curves.Get<Curve>(Curve::StatFactor));
+  context.Write(FDBMgr::AssetName, FDBMgr::Serialize(levels));
+  texts["Level.csv"] = MakeLevelTable(*curves.Get<Curve>(Curve::GoldPrice));
+  texts.erase("Curves.csv");
+  return true;
+}
+
+}  // namespace
+
+Row Rules::RowAt(const std::string& file, int line) const {
+  return {context_, Tables, PlaceOf(context_, file, line)};
+}
+
+std::vector<int> Rules::DataLines(const std::string& file) const {
+  const std::vector<std::string_view> lines = CsvParser::SplitLines(texts_.at(file));
+  std::vector<int> numbers;
+  for (int index = 1; index < Count(lines); ++index) {
+    if (!lines[index].empty() && lines[index].front() != ',') numbers.push_back(index + 1);
+  }
+  return numbers;
+}
+
+void PackTables(Context& context) {
+  TableTexts texts;
+  for (const auto& source : context.Sources("tables", ".csv")) texts[source.filename()] = Context::Read(source);
+
+  DBMgr tables;
+  if (texts.empty() || !ExpandCurves(context, texts) || !Load(context, texts, tables, ReadEveryTable)) return;
+
+  const Rules rules(context, tables, texts);
+  for (const auto check : {CheckHeroes, CheckSkills, CheckItems, CheckShop, CheckDungeons, CheckProgress, CheckLines}) {
+    check(rules);
+  }
+  for (const auto& [file, text] : texts) {
+    context.Write(CsvReader::AssetName(file), Cryptography::EncryptAES256(text).value());
+  }
+}
+
+}  // namespace pack
