@@ -73,7 +73,8 @@ void CheckJobs(const Rules& rules) {
     row.Check(job.Index != 1 || job.OpenGold <= 10, "a run starts with 10 gold, which must open the first job");
     row.Refers<DBQuestSubInfo>(job.Index, "description of job");
   });
-  rules.ForEachNumbered<DBQuestSubInfo>("QuestInfoText.csv", 25, [](auto& info, auto& row) { row.Texts(info.Name); });
+  rules.ForEachNumbered<DBQuestSubInfo>("QuestInfoText.csv", 25,
+                                        [](auto& info, const Row& row) { row.Texts(info.Name); });
 }
 
 void CheckAchievements(const Rules& rules) {
@@ -150,7 +151,7 @@ void CheckLines(const Rules& rules) {
   const auto hasText = [](const auto& line, const Row& row) { row.Texts(line.Text); };
   rules.ForEachNumbered<DBLobbyTalk>("LobbyTalk.csv", 1, hasText);
   rules.ForEachNumbered<DBRSPText>("RSPText.csv", 1, hasText);
-  rules.ForEach<DBMsgTitle>("MsgTitle.csv", [](auto& title, auto& row) { row.Texts(title.MsgTitleString); });
+  rules.ForEach<DBMsgTitle>("MsgTitle.csv", [](auto& title, const Row& row) { row.Texts(title.MsgTitleString); });
   CheckBubbles(rules);
   CheckLessons(rules);
 
