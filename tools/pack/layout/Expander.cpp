@@ -107,6 +107,7 @@ const std::vector<Element>& Expander::TopLevel(const std::string& path, const El
   if (const auto done = m_Expanded.find(path); done != m_Expanded.end()) return done->second;
   const auto source = m_Sources.find(path);
   if (source == m_Sources.end()) where.Fail(fmt::format("no layout file '{}'", path));
+  if (!m_Started.insert(path).second) where.Fail("an include contains itself");
   Elements elements;
   for (const Element& child : source->second.children) {
     if (!IsDefinition(child)) Expand(child, Scope{{}, child.place.file}, {}, elements);
@@ -115,7 +116,7 @@ const std::vector<Element>& Expander::TopLevel(const std::string& path, const El
 }
 
 void Expander::Expand(const Element& source, const Scope& scope, const Attributes& overrides, Elements& out) {
-  if (++m_Depth > kDeepestNesting) source.Fail("a macro or an include contains itself");
+  if (++m_Depth > kDeepestNesting) source.Fail("a macro contains itself");
   if (source.Has("repeat") || source.Has("each")) {
     Scope round = scope;
     for (Attributes& variables : Rounds(source, scope.variables)) {

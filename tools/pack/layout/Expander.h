@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class Expander {
   const Sources& m_Sources;
   std::map<std::filesystem::path, Definitions> m_Definitions;
   std::map<std::string, Elements> m_Expanded;
+  std::set<std::string> m_Started;
   int m_Depth = 0;
 };
 
