@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+// The fixture of tests that play the real game and look at its state in between:
+//
+//   Start({.account = "late"});
+//   Play("enter\n tap Hero_Btn");
+//   EXPECT_EQ(PlayerMgr::Inst().Dia(), 100);
+class PlayTest : public testing::Test {
+ protected:
+  void Start(playtest::Options options = {}, std::unique_ptr<playtest::Game> game = playtest::MakeLocalGame()) {
+    m_Driver.emplace(std::move(options), std::move(game));
+  }
+
+  // Throws, and so ends the test, at the first command that fails.
+  void Play(std::string_view script) { playtest::RunScript(Driver(), script, "script", std::cout); }
+
+  playtest::Driver& Driver() { return m_Driver.value(); }
+
+ private:
+  std::optional<playtest::Driver> m_Driver;
+};

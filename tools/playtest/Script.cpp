@@ -1,0 +1,131 @@
+#include "playtest/Script.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+
+#include "base/Text.h"
+#include "engine/platform/Texts.h"
+#include "engine/widgets/Label.h"
+#include "playtest/Driver.h"
+#include "playtest/Sight.h"
+#include "playtest/Words.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+
+// Yields why it does not hold, or nothing when it does.
+using Condition = std::function<std::optional<std::string>(Driver&)>;
+using Command = std::function<void(Driver&)>;
+
+std::optional<std::string> Unless(bool holds, std::string why) {
+  return holds ? std::nullopt : std::optional(std::move(why));
+}
+
+std::optional<std::string> CheckText(const std::string& path, const std::string& expected) {
+  const Sight sight;
+  const engine::Object* object = sight.Find(path);
+  if (!object) return "it is not shown";
+  const std::vector<std::string> texts = sight.Texts(*object);
+  return Unless(std::ranges::count(texts, expected) > 0, fmt::format("it says \"{}\"", fmt::join(texts, "\", \"")));
+}
+
+std::string PlainTextOf(const std::string& key) {
+  engine::Label label;
+  label.Text(engine::Localized(key));
+  return label.PlainText();
+}
+
+Condition ParseComparison(const std::string& name, Words& words) {
+  using Test = std::function<bool(const BigInteger&, const BigInteger&)>;
+  static const std::map<std::string, Test> kTests = {
+      {"=", std::equal_to()},    {"==", std::equal_to()}, {"!=", std::not_equal_to()}, {"<", std::less()},
+      {"<=", std::less_equal()}, {">", std::greater()},   {">=", std::greater_equal()}};
+  const auto test = kTests.find(words.Take("OP"));
+  if (test == kTests.end()) throw Failure(fmt::format("\"{}\" is no condition, and no comparison follows it", name));
+  const std::optional<BigInteger> number = BigInteger::Parse(words.Take("NUMBER"));
+  if (!number) throw Failure("NUMBER must be a whole number");
+  return [=](Driver& driver) {
+    const BigInteger value = driver.Value(name);
+    return Unless(test->second(value, *number), fmt::format("{} is {}", name, value.ToString()));
+  };
+}
+
+Condition ParseCondition(Words& words) {
+  const std::string kind = words.Take("COND");
+  if (kind != "shown" && kind != "hidden" && kind != "text" && kind != "key") return ParseComparison(kind, words);
+  const std::string path = words.Take("PATH");
+  if (kind == "shown") return [=](Driver&) { return Unless(Sight().Find(path), "it is not shown"); };
+  if (kind == "hidden") return [=](Driver&) { return Unless(!Sight().Find(path), "it is shown"); };
+  const std::string text = words.Take("TEXT");
+  return [=](Driver&) { return CheckText(path, kind == "key" ? PlainTextOf(text) : text); };
+}
+
+Command Await(Condition condition, double seconds) {
+  return [=](Driver& driver) {
+    if (!driver.WaitUntil([&] { return !condition(driver); }, seconds)) throw Failure(*condition(driver));
+  };
+}
+
+Command ParseCommand(Words& words, std::ostream& out) {
+  const std::string name = words.Take("the command");
+  if (name == "enter") return [](Driver& driver) { driver.Played().Enter(driver); };
+  if (name == "drop") return [](Driver& driver) { driver.Played().DropConnection(); };
+  if (name == "restart") return &Driver::Restart;
+  if (name == "back") return &Driver::Back;
+  if (name == "audit") return &Driver::Audit;
+  if (name == "wait") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Wait(seconds); };
+  if (name == "away") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Away(seconds); };
+  if (name == "monkey") return [taps = ToInt(words.TakeAmount("TAPS"))](Driver& driver) { driver.Monkey(taps); };
+  if (name == "tap") return [path = words.Take("PATH")](Driver& driver) { driver.Tap(path); };
+  if (name == "type") return [text = words.TakeRest("TEXT")](Driver& driver) { driver.Type(text); };
+  if (name == "shot") return [file = words.Take("FILE")](Driver& driver) { driver.Shot(file); };
+  if (name == "expect") return Await(ParseCondition(words), 0);
+  if (name == "until") {
+    const Condition condition = ParseCondition(words);
+    return Await(condition, words.Empty() ? kDefaultPatience : words.TakeAmount("SECONDS"));
+  }
+  if (name == "drag") {
+    const std::string path = words.Take("PATH");
+    const Vec2 distance{float(words.TakeNumber("DX")), float(words.TakeNumber("DY"))};
+    return [=](Driver& driver) { driver.Drag(path, distance); };
+  }
+  if (name == "tree")
+    return [&out, path = words.Empty() ? "" : words.Take("PATH")](Driver&) { out << Sight().Tree(path); };
+  if (name == "print") {
+    return [&out, value = words.Take("VALUE")](Driver& driver) {
+      out << fmt::format("{} = {}\n", value, driver.Value(value).ToString());
+    };
+  }
+  throw Failure("there is no such command");
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::string_view script, std::string_view name, std::ostream& out) {
+  const std::vector<std::string> lines = Text::Split(script, '\n');
+  const auto forEachLine = [&](const auto& work) {
+    for (size_t index = 0; index < lines.size(); ++index) {
+      try {
+        work(index);
+      } catch (const std::exception& error) {
+        throw Failure(fmt::format("{}:{}: {}: {}", name, index + 1, Text::Trim(lines[index]), error.what()));
+      }
+    }
+  };
+
+  std::vector<Command> commands(lines.size());
+  forEachLine([&](size_t index) {
+    Words words(lines[index]);
+    if (!words.Empty()) commands[index] = ParseCommand(words, out);
+    words.ExpectEnd();
+  });
+  forEachLine([&](size_t index) {
+    if (commands[index]) commands[index](driver);
+  });
+}
+
+}  // namespace playtest
