@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/FSMObject.h"
+#include "engine/assets/Layouts.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr float MAX_LEN = 10;
 constexpr float kArcHeight = 5;
 constexpr float kArcSpeed = 0.6f;
 constexpr float kAimUntil = 0.85f;  // any closer, and the projectile would whip round
+
+const engine::LayoutComponent<ThrowCalcu> kInLayouts("ThrowCalcu");
 
 void Face(engine::Object& object, Vec3 point, bool flip) {
   const Vec3 way = point - object.Position();
@@ -62,6 +65,11 @@ bool ThrowCalcuEx::StepLong() {
   Owner().Position(BezierCurve(m_Start, center, m_End, timeComplete));
   if (timeComplete < kAimUntil) Face(Owner(), TargetObj->HitMarker().Position(), m_Flip);
   return timeComplete >= 1;
+}
+
+void ThrowCalcu::Configure(const engine::LayoutNode& node) {
+  TargetPos = node.Vector("target");
+  flip = node.Flag("flip");
 }
 
 void ThrowCalcu::OnLateStep() {

@@ -9,6 +9,9 @@
 #include "engine/scene/Component.h"
 
 class FSMObject;
+namespace engine {
+struct LayoutNode;
+}
 
 class ThrowCalcuEx : public engine::Component {
  public:
@@ -42,6 +45,8 @@ class ThrowCalcu : public engine::Component {
  public:
   Vec3 TargetPos;  // the origin means nowhere
   bool flip = false;
+
+  void Configure(const engine::LayoutNode& node);
 
  protected:
   void OnLateStep() override;

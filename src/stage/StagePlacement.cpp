@@ -129,6 +129,7 @@ bool StageMgr::SetWorldObjects(const Roster& enemySoldier, int nowstage) {
   for (const auto& enemy : Shuffled(enemySoldier, "enemySoldier")) {
     if (enemy != boss) InstantiateObject(enemy, manageindex);
   }
+  BattleMgr::Inst().SortLayer(PlayerMgr::Inst().PlayerTeamObj, PlayerMgr::Inst().EnemyTeamObj);
   return true;
 }
 
