@@ -4,10 +4,6 @@
 
 #include "app/INGUIWin.h"
 
-namespace engine {
-class Label;
-}
-
 // The message box that all features share, through PlayerMgr::SetPopupAndOpen. Opened without SetPopup, it asks
 // whether to quit the game.
 class CGUI_PublicPoupWin : public INGUIWin {
@@ -23,4 +19,11 @@ class CGUI_PublicPoupWin : public INGUIWin {
   void SetPopup(const std::string& title_, const std::string& Info_, Action okdelegate_, Action cancledelegate_,
                 bool isokpopup_, bool isshortage);
   void ReFreshText();
+
+ private:
+  void SetDefaultPoup();
+  void SetButtons(bool onlyOk, Action ok, Action closeIcon);
+  void OnClickQuit();
+
+  bool IsDefault = true;
 };

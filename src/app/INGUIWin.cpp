@@ -1,8 +1,11 @@
 #include "app/INGUIWin.h"
 
+#include "engine/platform/Texts.h"
+
 void INGUIWin::Init() {
   MemInit = true;
   MemOpen = 0;
+  engine::OnLanguageChange({this, &INGUIWin::SetLocalizing});
 }
 
 void INGUIWin::Destroy() {

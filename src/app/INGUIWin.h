@@ -2,12 +2,11 @@
 
 #include <string_view>
 
-#include "base/Action.h"
-#include "engine/scene/Object.h"
+#include "app/Binding.h"
 
 // The base of every window: a plain object that drives one tree of the scene's user interface. A window class names
 // that tree in `kName`, and is reached through app/CNGUIManager.h.
-class INGUIWin : public Tracked {
+class INGUIWin : public Tracked, public LayoutBinding {
  public:
   virtual ~INGUIWin() = default;
 
@@ -31,9 +30,10 @@ class INGUIWin : public Tracked {
   Ref<engine::Object> MemWin;
 
  protected:
-  // An object of the window's layout, or a component on it; see Object::Find.
-  template <class T = engine::Object>
-  Ref<T> Find(std::string_view path) const {
-    return MemWin->Find<T>(path);
-  }
+  // Runs at a change of language, once Init has. Only for texts that the code puts together: a label with a key
+  // follows the language by itself.
+  virtual void SetLocalizing() {}
+
+ private:
+  engine::Object& LayoutRoot() const final { return *MemWin; }
 };

@@ -16,4 +16,5 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   // The last tutorial step that the server has recorded.
   int Tutorial_Reward_Check = 0;
   int Tutorial_Enemy_Kill_Cnt = 0;
+  bool isEndIntroFade = false;
 };

@@ -1,0 +1,41 @@
+#include "app/Game.h"
+
+#include "app/CFrameIntro.h"
+#include "app/SoundMgr.h"
+#include "core/Constant.h"
+#include "core/Singletons.h"
+#include "core/Util.h"
+#include "engine/assets/Layouts.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Pointer.h"
+#include "net/NetworkManager.h"
+
+namespace Game {
+
+void Start(const std::string& serverHost, int serverPort) {
+  engine::Pointer::ClickSound([] { SoundMgr::Inst().PlayOneShot(SoundType::btn_Click); });
+  engine::Layouts::LoadScene(CFrameIntro::kScene);
+
+  NetworkManager& network = NetworkManager::Inst();
+  network.m_Host = serverHost;
+  network.m_Port = serverPort;
+  engine::Host::OnQuit([] {
+    if (!NetworkManager::Inst().IsQuit) NetworkManager::Inst().QuitGame();
+  });
+}
+
+void Seed(uint64_t seed) {
+  Random seeds(seed);
+  for (Random* random : {&engine::Rng(), &Constant::staticRandom, &Util::staticRandom}) random->Seed(seeds.NextBits());
+}
+
+void Stop() {
+  engine::World::Reset();
+  Singletons::ResetAll();
+  engine::Settings().Close();
+}
+
+}  // namespace Game

@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+#include <optional>
+
+#include "app/Game.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "engine/assets/Package.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
+#include "server/TcpServer.h"
+
+namespace {
+
+struct Endpoint {
+  std::string host;
+  int port = server::TcpServer::kDefaultPort;
+};
+
+Endpoint ParseEndpoint(const std::string& text) {
+  const std::vector<std::string> pieces = Text::Split(text, ':');
+  Endpoint endpoint{pieces.front()};
+  if (pieces.size() > 1) endpoint.port = Text::ParseInt(pieces.back()).value_or(0);
+  if (pieces.size() > 2 || !CLI::ValidIPV4(endpoint.host).empty() || endpoint.port < 1 || endpoint.port > 65535) {
+    throw std::runtime_error(Format("--server takes IP[:PORT], not \"{0}\"", text));
+  }
+  return endpoint;
+}
+
+// Without another server to play on, the game brings its own.
+engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<Endpoint> endpoint) {
+  engine::Package::Root();
+  engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
+
+  std::optional<server::TcpServer> localServer;
+  if (!endpoint) {
+    localServer.emplace(server::Options{.database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed()});
+    endpoint = {server::TcpServer::kLoopback, localServer->Port()};
+  }
+  const engine::Host::Exit exit = engine::Host::Run("Vedan", [&] { Game::Start(endpoint->host, endpoint->port); });
+  Game::Stop();
+  return exit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::filesystem::path dataFolder;
+  std::optional<Endpoint> endpoint;
+
+  CLI::App app("Vedan: a squad of heroes brawls through the city while you level, collect and are reborn.", "vedan");
+  app.set_version_flag("--version", VEDAN_VERSION);
+  app.add_flag_callback(
+      "--verbose", [] { Logger::Verbose(true); }, "Print the diagnostic log");
+  app.add_option("--data-dir", dataFolder, "Where settings and saves are kept; by default $XDG_DATA_HOME/vedan")
+      ->type_name("DIR");
+  app.add_option_function<std::string>(
+         "--server", [&](const std::string& text) { endpoint = ParseEndpoint(text); },
+         "Play on that server instead of the built-in one")
+      ->type_name("IP[:PORT]");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  }
+
+  if (dataFolder.empty()) dataFolder = engine::DefaultDataFolder();
+  if (Play(dataFolder, endpoint) == engine::Host::Exit::Restart) engine::Host::ExecuteAgain(argv);
+  return 0;
+} catch (const std::exception& error) {
+  Logger::Error(error.what());
+  return 1;
+}
