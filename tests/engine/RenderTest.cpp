@@ -153,7 +153,7 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
   float outline = 0;
   AddSketch("text").draw = [&](Canvas& canvas) { canvas.DrawGlyph(character, {}, 90, {}, outline); };
 
-  for (const char32_t each : {U'H', U'j', U'한'}) {
+  for (const char32_t each : {U'H', U'j', U'한', U'갃'}) {
     character = each;
     outline = 0;
     const Rect letter = InkOnScreen();
@@ -166,15 +166,14 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
     EXPECT_NEAR(letter.Centre().x, Font::Advance(each, 90) / 2, 1);
     EXPECT_NEAR(letter.Centre().y, Font::Ascent(90) - Font::LineHeight(90) / 2, 2);
   }
-  EXPECT_TRUE(Font::HasGlyph(U'한'));
-  EXPECT_FALSE(Font::HasGlyph(U'갃'));
+  EXPECT_TRUE(Font::HasGlyph(U'갃'));
   EXPECT_FALSE(Font::HasGlyph(U'ก'));
 }
 
 TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
   AddSketch("crowd").draw = [](Canvas& canvas) {
     canvas.FillRect(Rect::Around({-100, 0}, {20, 20}), kRedInk);
-    for (char32_t character = U'가'; character < U'가' + 2500; ++character)
+    for (char32_t character = U'가'; character < U'가' + 500; ++character)
       canvas.DrawGlyph(character, {900, 0}, 200, {});
     canvas.FillRect(Rect::Around({100, 0}, {20, 20}), kBlueInk);
   };

@@ -5,7 +5,9 @@
 namespace pack {
 
 void PackFont(Context& context) {
-  context.Write("font.ttf", Context::Read("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"));
+  const std::filesystem::path installed = "/usr/share/fonts/truetype/nanum";
+  context.Write("fonts/main.ttf", Context::Read(installed / "NanumSquareRoundB.ttf"));
+  context.Write("fonts/fallback.ttf", Context::Read(installed / "NanumBarunGothicBold.ttf"));
 }
 
 void PackAll(Context& context) {

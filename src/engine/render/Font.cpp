@@ -19,9 +19,9 @@ constexpr float kLineHeight = 1.2f;
 
 class Face {
  public:
-  Face() {
+  explicit Face(const char* file) {
     if (TTF_Init() != 0) sdl::Fail("start the font library");
-    m_Font = TTF_OpenFont((Package::Root() / "font.ttf").c_str(), kMeasuringSize);
+    m_Font = TTF_OpenFont((Package::Root() / file).c_str(), kMeasuringSize);
     if (!m_Font) sdl::Fail("open the font");
     TTF_SetFontHinting(m_Font, TTF_HINTING_NONE);
   }
@@ -37,9 +37,44 @@ class Face {
   TTF_Font* m_Font;
 };
 
-TTF_Font* MeasuringFace() {
-  static const Face face;
-  return face;
+// The main face lacks the rarer Hangul syllables, which players may still put in their names.
+struct Family {
+  Face main{"fonts/main.ttf"};
+  Face fallback{"fonts/fallback.ttf"};
+};
+
+const Family& Measuring() {
+  static const Family family;
+  return family;
+}
+
+// A face may list a syllable and leave it blank.
+bool Draws(TTF_Font* face, char32_t character) {
+  if (!TTF_GlyphIsProvided32(face, character)) return false;
+  if (character < U'가' || character > U'힣') return true;
+  int left = 0;
+  int right = 0;
+  TTF_GlyphMetrics32(face, character, &left, &right, nullptr, nullptr, nullptr);
+  return right > left;
+}
+
+struct GlyphFacts {
+  Face Family::*face = &Family::main;
+  bool exists = false;
+  int advance = 0;
+};
+
+const GlyphFacts& FactsOf(char32_t character) {
+  static std::unordered_map<char32_t, GlyphFacts> known;
+  const auto [entry, added] = known.try_emplace(character);
+  GlyphFacts& facts = entry->second;
+  if (added) {
+    if (!Draws(Measuring().main, character)) facts.face = &Family::fallback;
+    TTF_Font* face = Measuring().*facts.face;
+    facts.exists = Draws(face, character);
+    TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &facts.advance);
+  }
+  return facts;
 }
 
 // The smallest box of pixels around the ink; empty when there is none.
@@ -67,21 +102,12 @@ GlyphRaster Trimmed(const Bitmap& line, Vec2 topLeft) {
 
 }  // namespace
 
-// The font lists every Hangul syllable but leaves the rare ones blank.
 bool Font::HasGlyph(char32_t character) {
-  if (!TTF_GlyphIsProvided32(MeasuringFace(), character)) return false;
-  if (character < U'가' || character > U'힣') return true;
-  int left = 0;
-  int right = 0;
-  TTF_GlyphMetrics32(MeasuringFace(), character, &left, &right, nullptr, nullptr, nullptr);
-  return right > left;
+  return FactsOf(character).exists;
 }
 
 float Font::Advance(char32_t character, float size) {
-  static std::unordered_map<char32_t, int> advances;
-  const auto [entry, added] = advances.try_emplace(character, 0);
-  if (added) TTF_GlyphMetrics32(MeasuringFace(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
-  return entry->second * size / kMeasuringSize;
+  return FactsOf(character).advance * size / kMeasuringSize;
 }
 
 float Font::Measure(std::string_view text, float size) {
@@ -100,7 +126,9 @@ float Font::LineHeight(float size) {
 }
 
 GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
-  static const Face face;
+  // Faces of its own, since it keeps changing their size.
+  static const Family family;
+  TTF_Font* face = family.*FactsOf(character).face;
   TTF_SetFontOutline(face, 0);
   TTF_SetFontSize(face, size);
   int left = 0;

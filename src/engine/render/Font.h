@@ -1,4 +1,4 @@
-// The game's one typeface. Measures scale exactly with the size and do not depend on the window, so text is laid out
+// The game's typeface. Measures scale exactly with the size and do not depend on the window, so text is laid out
 // the same everywhere. Canvas::DrawGlyph draws it.
 #pragma once
 
