@@ -1,23 +1,145 @@
-#include "base/NotBuilt.h"
-#include "core/Singletons.h"
-#include "playtest/Game.h"
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/CGUI_PublicPoupWin.h"
+#include "app/CNGUIManager.h"
+#include "app/Game.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+#include "playtest/Agreement.h"
+#include "playtest/Driver.h"
+#include "server/GameServer.h"
+#include "server/TcpServer.h"
+#include "stage/StageMgr.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace playtest {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr double kTitleSeconds = 60;
+// Long enough for any battle of a game mode to end.
+constexpr int kReturnSeconds = 600;
+
+std::string PreparedAccount(const std::string& name) {
+  if (name == "new") return {};
+  if (auto json = Files::Read(std::filesystem::path(VEDAN_ACCOUNTS) / (name + ".json"))) return *json;
+  throw Failure(Format("there is no account \"{0}\" in tests/accounts", name));
+}
+
+bool InGame() {
+  return NetworkManager::InGameScene() && PlayerMgr::Inst().IsGameStart;
+}
+
+// Closes the frontmost thing that is open over the main screen. False when there is none.
+bool CloseSomething(Driver& driver) {
+  if (ShownWindow<CGUI_PublicPoupWin>()) {
+    driver.Wait(0.3);
+    driver.Tap("PublicPoup_Close_Icon");
+  } else if (!PlayerMgr::Inst().BackLisk.empty()) {
+    driver.Back();
+  } else {
+    return false;
+  }
+  driver.Wait(1);
+  return true;
+}
+
 class LocalGame : public Game {
  public:
-  void Start(const Options&) override { NotBuilt(); }
-  void Stop() override { Singletons::ResetAll(); }
-  void Settle() override { NotBuilt(); }
-  void Enter(Driver&) override { NotBuilt(); }
-  void ReturnToStage(Driver&) override { NotBuilt(); }
-  void DropConnection() override { NotBuilt(); }
+  void Start(const Options& options) override {
+    TellTime();
+    m_Server.emplace(server::Options{.database = options.dataFolder / "accounts.sqlite",
+                                     .utcNow = [this] { return DateTime(m_UtcTicks); },
+                                     .seed = options.seed + m_Starts,
+                                     .preparedAccount = PreparedAccount(options.account)});
+    ::Game::Seed(options.seed + m_Starts++);
+    ::Game::Start(server::TcpServer::kLoopback, m_Server->Port());
+  }
 
-  std::optional<BigInteger> Value(std::string_view) override {
-    NotBuilt();
+  void Stop() override {
+    ::Game::Stop();
+    m_Server.reset();
+  }
+
+  void Settle() override {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (NetworkManager::Inst().AnswersInFlight()) {
+      if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
+      std::this_thread::sleep_for(50us);
+    }
+    // Nothing answers the message of a pause, and it has to arrive before the clock jumps.
+    if (engine::Host::Paused()) {
+      std::this_thread::sleep_for(20ms);
+      m_Server->Inspect([](server::GameServer&) {});
+    }
+    TellTime();
+  }
+
+  void Enter(Driver& driver) override {
+    const auto loginShown = [] { return static_cast<bool>(engine::World::Find("LoginWin")); };
+    driver.WaitUntil([&] { return loginShown() || NetworkManager::Inst().IsGetUserInfo; }, kTitleSeconds);
+    if (loginShown()) {
+      driver.Wait(0.3);
+      driver.Tap("Guest_Ok_Btn");
+    }
+    if (engine::World::Find("Title_Sprite")) driver.Tap("Title_Sprite");
+    if (!driver.WaitUntil([] { return InGame() && TutorialMgr::Inst().isEndIntroFade; }, kTitleSeconds)) {
+      throw Failure("the title did not lead into the game");
+    }
+    for (int greetings = 0; CloseSomething(driver); ++greetings) {
+      if (greetings > 20) throw Failure("the greetings do not close");
+    }
+  }
+
+  void ReturnToStage(Driver& driver) override {
+    if (!InGame()) Enter(driver);
+    for (int second = 0; second < kReturnSeconds; ++second) {
+      if (CloseSomething(driver)) continue;
+      if (StageMgr::Inst().State == StageState::Start) return;
+      driver.Wait(1);
+    }
+    throw Failure("the stage loop cannot be reached again");
+  }
+
+  void DropConnection() override { NetworkManager::Inst().CutConnection(); }
+
+  std::optional<BigInteger> Value(std::string_view name) override {
+    const PlayerMgr& player = PlayerMgr::Inst();
+    if (name == "stage") return player.Stage();
+    if (name == "gold") return player.Gold();
+    if (name == "jewels") return player.Dia();
+    if (name == "medals") return player.Medal();
+    if (name == "heroes") return player.HeroTeamTotal.size();
+    if (name == "items") return player.ItemStorageTotal.size();
+    if (name == "rebirths") return player.RebirthCount();
+    if (name == "tutorial") return static_cast<int>(TutorialMgr::Inst().TutorialType);
+    if (name == "mismatches") return CountMismatches();
     return std::nullopt;
   }
+
+ private:
+  void TellTime() { m_UtcTicks = engine::Time::DeviceUtcNow().Ticks(); }
+
+  int CountMismatches() {
+    const int pk = PlayerMgr::Inst().GameID();
+    server::Account account;
+    m_Server->Inspect([&](server::GameServer& game) { account = game.Accounts().Load(pk); });
+    const std::vector<std::string> mismatches = Mismatches(PlayerMgr::Inst(), account);
+    for (const std::string& mismatch : mismatches) Logger::Error(mismatch);
+    return Count(mismatches);
+  }
+
+  std::atomic<int64_t> m_UtcTicks = 0;
+  std::optional<server::TcpServer> m_Server;
+  int m_Starts = 0;
 };
 
 }  // namespace

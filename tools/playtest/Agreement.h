@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class PlayerMgr;
+
+namespace server {
+struct Account;
+}
+
+namespace playtest {
+
+// One line for each balance, or list of heroes or artifacts, on which client and server disagree.
+std::vector<std::string> Mismatches(const PlayerMgr& player, const server::Account& account);
+
+}  // namespace playtest
