@@ -16,6 +16,11 @@ std::string WithoutOptionalMark(std::string picture) {
   return picture;
 }
 
+Affine SetupPlacement(const engine::Rig& rig, const engine::Bone& bone) {
+  Affine own = Affine::Pose(bone.setup.position, bone.setup.angle, bone.setup.scale);
+  return bone.parent < 0 ? own : SetupPlacement(rig, rig.bones[bone.parent]) * own;
+}
+
 // Rigs have y up and SVG has it down.
 std::string SvgMatrix(const Affine& m) {
   return fmt::format("matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.2f} {:.2f})", m.xAxis.x, -m.xAxis.y, -m.yAxis.x, m.yAxis.y,
@@ -60,7 +65,7 @@ void RigPacker::AddPortrait(const std::string& name, const PackedRig& packed, co
   const engine::Rig& rig = packed.rig;
   const engine::Bone* frame = rig.FindBone("portrait");
   if (!frame) throw SourceError(origin, "needs a bone \"portrait\"");
-  Affine toFrame = Affine::Pose(frame->setup.position, 0, frame->setup.scale).Inverse();
+  Affine toFrame = SetupPlacement(rig, *frame).Inverse();
 
   std::string figure;
   for (const engine::PlacedPicture& placed : rig.Place(rig.Sample(rig.FindAnimation("idle"), 0))) {

@@ -1,5 +1,5 @@
 #include "pack/Steps.h"
-#include "pack/rigs/RigPacker.h"
+#include "pack/rigs/Models.h"
 
 namespace pack {
 
@@ -10,6 +10,7 @@ void PackRigs(Context& context) {
     if (source.node.name() != std::string_view("rig")) continue;
     context.Try(source.Where(), [&] { packer.Pack(entry.first, source, source.node.attribute("grade").as_int()); });
   }
+  rigs::PackModels(context, packer);
 }
 
 }  // namespace pack
