@@ -14,8 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 4096;
-constexpr int kMostPixelsOnPage = 512 * 1024;
+constexpr int kPageWidth = 4096;
+constexpr int kPageHeight = 2048;
+constexpr int kMostPixelsOnPage = 512 * 512;
 constexpr int kFramesToKeep = 300;
 
 Vec2 SizeOf(const Bitmap& bitmap) {
@@ -33,13 +34,15 @@ Bitmap Load(const Image& image) {
 
 struct Atlas::Page {
   explicit Page(const Display& display)
-      : side(std::min(kPageSide, display.LargestTexture())), texture(display.CreateTexture(side, side)), nodes(side) {
+      : width(std::min(kPageWidth, display.LargestTexture())),
+        texture(display.CreateTexture(width, kPageHeight)),
+        nodes(width) {
     Empty();
   }
 
-  void Empty() { stbrp_init_target(&packer, side, side, nodes.data(), side); }
+  void Empty() { stbrp_init_target(&packer, width, kPageHeight, nodes.data(), width); }
 
-  int side;
+  int width;
   sdl::Owned<SDL_Texture> texture;
   std::vector<stbrp_node> nodes;
   stbrp_context packer;
@@ -82,14 +85,14 @@ Atlas::Entry Atlas::Upload(const Bitmap& bitmap, Vec2 size) {
   const Bitmap guarded = bitmap.Guarded();
   SDL_Rect place{0, 0, guarded.Width(), guarded.Height()};
   Vec2 textureSize = SizeOf(guarded);
-  if (place.w * place.h > kMostPixelsOnPage || std::max(place.w, place.h) > m_Page->side) {
+  if (place.w * place.h > kMostPixelsOnPage || std::max(place.w, place.h) > kPageHeight) {
     entry.ownTexture = m_Display.CreateTexture(place.w, place.h);
     entry.region.texture = entry.ownTexture.get();
   } else {
     const SDL_Point corner = Allocate(place.w, place.h);
     place.x = corner.x;
     place.y = corner.y;
-    textureSize = {float(m_Page->side), float(m_Page->side)};
+    textureSize = {float(m_Page->width), float(kPageHeight)};
     entry.region.texture = m_Page->texture.get();
   }
   SDL_UpdateTexture(entry.region.texture, &place, &guarded.At(0, 0), place.w * sizeof(Pixel));
