@@ -77,7 +77,7 @@ Task TitleSceneMain::LoadEndTwo() {
 Task TitleSceneMain::ServerLogin() {
   NetworkManager& network = NetworkManager::Inst();
   co_await PollUntil(&network.IsConnect);
-  if (Plain().Int("ClientTestversion") <= kLastTestVersion) NetworkManager::WipeSettings();
+  if (Plain().Int("ClientTestversion") <= kLastTestVersion) PlayerMgr::Inst().WipeStore();
   if (!network.LoginWithStoredIdentity()) co_await FirstLogin();
   co_await EndOfFrame();
 }

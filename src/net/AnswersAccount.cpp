@@ -109,7 +109,7 @@ void OnSaveCode(const ResponseSaveCode& answer) {
 
 void OnLoad(const ResponseLoad& answer) {
   const int testVersion = engine::Plain().Int("ClientTestversion");
-  NetworkManager::WipeSettings();
+  PlayerMgr::Inst().WipeStore();
   engine::Plain().Set("ClientTestversion", testVersion);
   engine::Secure().Set("AccountUID", OrEmpty(answer.UID()));
   engine::Secure().Set("LoadJsonData", OrEmpty(answer.ClientPrivateInfo()));
@@ -138,8 +138,7 @@ void OnCouponUsing(const ResponseCouponUsing&) {
 void OnInviteReward(const ResponseFBInviteReward& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.FBInviteCount = answer.FBInviteCount();
-  player.ShowNotice("알림",
-                    Format(LanguageM::GetTextValue("페북초대보상"), int64_t{answer.RemainJewel()} - player.Dia()));
+  player.ShowNotice("알림", LanguageM::Format("페북초대보상", int64_t{answer.RemainJewel()} - player.Dia()));
   player.SetDia(answer.RemainJewel());
   CNGUIManager::GetInstance().RefreshUIDia();
 }

@@ -106,8 +106,3 @@ void NetworkManager::QuitGame() {
 void NetworkManager::OpenLink() {
   engine::Device::OpenLink(StoreLink);
 }
-
-void NetworkManager::WipeSettings() {
-  engine::Settings().DeleteAll();
-  PlayerMgr::Inst().Stage(1);
-}

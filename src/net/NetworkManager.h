@@ -34,8 +34,6 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void QuitGame();
   // Opens the game's page in the store.
   void OpenLink();
-  // Deletes every setting, the plain ones too, and starts over at stage 1.
-  static void WipeSettings();
 
   // For the playtest driver: whether the next frame would have to wait for the server, and a network failure.
   bool AnswersInFlight() const;

@@ -49,13 +49,9 @@ constexpr struct {
     {PacketResult::PvpNotMatchUser, "안내", "전투대상없음"},
 };
 
-std::string TextOf(std::string_view key, const auto&... arguments) {
-  return Format(LanguageM::GetTextValue(key), arguments...);
-}
-
 void ShowPlainNotice(PacketResult result) {
   for (const auto& notice : kNotices) {
-    if (notice.result == result) PlayerMgr::Inst().ShowNotice(notice.title, TextOf(notice.textKey));
+    if (notice.result == result) PlayerMgr::Inst().ShowNotice(notice.title, LanguageM::GetTextValue(notice.textKey));
   }
 }
 
@@ -64,7 +60,7 @@ void ShowFullWaitingRoom() {
   PlayerMgr& player = PlayerMgr::Inst();
   for (int squad = 0; squad < PlayerMgr::kSquadCount; ++squad) {
     if (Count(player.HeroTeamTotal) - Count(player.HeroSquadarr[squad]) >= player.SlotTeamCount) {
-      return player.ShowNotice("알 림", TextOf(Format("{0}번대기실부족", squad + 1)));
+      return player.ShowNotice("알 림", LanguageM::GetTextValue(Format("{0}번대기실부족", squad + 1)));
     }
   }
 }
@@ -75,13 +71,13 @@ void OfferLinkedAccount() {
   const auto menu = Window<CGUI_MenuWin>();
   if (menu) menu->SetGoogleBtnLabel();
   PlayerMgr& player = PlayerMgr::Inst();
-  player.SetPopupAndOpen("알림", TextOf("구글연동중") + "\n" + TextOf("게스트날림"),
+  player.SetPopupAndOpen("알림", LanguageM::GetTextValue("구글연동중") + "\n" + LanguageM::GetTextValue("게스트날림"),
                          {menu.Get(), &CGUI_MenuWin::LogOutReload}, {&player, &PlayerMgr::ClosePopup}, false);
 }
 
 void WarnAndRestart() {
   PlayerMgr& player = PlayerMgr::Inst();
-  player.ShowNotice("알 림", TextOf("불법사용경고") + "\n" + TextOf("재시작"));
+  player.ShowNotice("알 림", LanguageM::GetTextValue("불법사용경고") + "\n" + LanguageM::GetTextValue("재시작"));
   engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad});
 }
 
@@ -102,27 +98,28 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
   const Action close(&player, &PlayerMgr::ClosePopup);
   switch (result) {
     case PacketResult::NotFoundAccount:
-      WipeSettings();
-      return OpenIntroPopup(TextOf("재시작필요"));
+      player.WipeStore();
+      return OpenIntroPopup(LanguageM::GetTextValue("재시작필요"));
     case PacketResult::BlockAccount:
     case PacketResult::AdminKick:
     case PacketResult::AdminBlock:
-      return BlockEntry(TextOf("접속제한안내", DateTime(badendtime)), /*isUpdate=*/false);
+      return BlockEntry(LanguageM::Format("접속제한안내", DateTime(badendtime)), /*isUpdate=*/false);
     case PacketResult::MaintenanceServer:
     case PacketResult::MaintenanceStart:
-      return BlockEntry(TextOf("점검중", minute), /*isUpdate=*/false);
+      return BlockEntry(LanguageM::Format("점검중", minute), /*isUpdate=*/false);
     case PacketResult::ErrorServerVersion:
-      return BlockEntry(TextOf("업데이트", version, serverVersion), /*isUpdate=*/true);
+      return BlockEntry(LanguageM::Format("업데이트", version, serverVersion), /*isUpdate=*/true);
     case PacketResult::LinkedAccount:
       return OfferLinkedAccount();
     case PacketResult::ErrorAction:
       return WarnAndRestart();
     case PacketResult::NoJewel:
-      return player.SetPopupAndOpen("쿠폰사용", TextOf("보석이 부족합니다."),
+      return player.SetPopupAndOpen("쿠폰사용", LanguageM::GetTextValue("보석이 부족합니다."),
                                     {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close,
                                     /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
     case PacketResult::NoIngredient:
-      return player.SetPopupAndOpen("장비구매", TextOf("재료부족"), close, close, /*isone=*/true, /*isrefresh=*/false,
+      return player.SetPopupAndOpen("장비구매", LanguageM::GetTextValue("재료부족"), close, close, /*isone=*/true,
+                                    /*isrefresh=*/false,
                                     /*isshortage=*/true);
     case PacketResult::NoHeroSlot:
       return ShowFullWaitingRoom();
@@ -132,7 +129,7 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
       player.DailyInitialize();
       return;
     case PacketResult::PvpCalculate:
-      return player.ShowNotice("안내", TextOf("정산시간", player.PVP_EndHour, player.PVP_EndHour + 1));
+      return player.ShowNotice("안내", LanguageM::Format("정산시간", player.PVP_EndHour, player.PVP_EndHour + 1));
     default:
       return ShowPlainNotice(result);
   }
@@ -148,7 +145,7 @@ void NetworkManager::BlockEntry(const std::string& text, bool isUpdate) {
 void NetworkManager::AbandonStartUp() {
   if (InGameScene() || m_ToldWhyBlocked) return;
   NoGame = true;
-  OpenIntroPopup(TextOf("네트워크확인"));
+  OpenIntroPopup(LanguageM::GetTextValue("네트워크확인"));
 }
 
 void NetworkManager::OpenIntroPopup(const std::string& info, bool isUpdate, bool noGame, bool onlyMsg) {
@@ -163,7 +160,7 @@ void NetworkManager::OpenIntroPopup(const std::string& info, bool isUpdate, bool
   ok.OnClick = [click = Action(this, onOk)](engine::Object&) { click(); };
   ok.OnPress = SoundMgr::PlayClickSoundForBtn;
   popup->Find<engine::Label>("PublicPoup_Info_Label")->Text(info);
-  popup->Find<engine::Label>("PublicPoup_Ok_Label")->Text(TextOf("확인"));
+  popup->Find<engine::Label>("PublicPoup_Ok_Label")->Text(LanguageM::GetTextValue("확인"));
   popup->Active(true);
 }
 
