@@ -33,6 +33,12 @@ std::span<const Reader> ReadersOfStep(int step) {
   return steps.at(step);
 }
 
+void ReadEveryTable(TableLoader& loader) {
+  for (int step = 0; step < DBMgr::LoadStepCount; ++step) {
+    for (const Reader read : ReadersOfStep(step)) read(loader);
+  }
+}
+
 DBMgr::DBMgr(TableSource source) : m_Source(std::move(source)) {}
 
 bool DBMgr::Initialize() {

@@ -69,7 +69,7 @@ struct DBHeroSubInfo {
 
 struct DBLevel {
   int Index = 0;
-  std::string S_Price;
+  std::string S_Price = "0";
 
   // The gold price of the step up from this level, by Rank - 1: eight prices, each a tenth above the last.
   const std::vector<BigInteger>& Price() const;

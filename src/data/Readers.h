@@ -10,6 +10,7 @@ using Reader = bool (*)(TableLoader& loader);
 
 // The readers of one loading step, in order.
 std::span<const Reader> ReadersOfStep(int step);
+void ReadEveryTable(TableLoader& loader);
 
 bool ReadHero(TableLoader& loader);
 bool ReadHeroSubInfo(TableLoader& loader);

@@ -16,15 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Locate() {
-  if (const char* folder = std::getenv("VEDAN_PACKAGE")) {
-    if (!fs::is_directory(folder)) throw std::runtime_error(fmt::format("VEDAN_PACKAGE: {} is not a folder", folder));
-    return folder;
-  }
-  const fs::path prefix = Files::ExecutableFolder().parent_path();
-  for (const fs::path& folder : {prefix / "package", prefix / "share" / "vedan"}) {
-    if (fs::is_directory(folder)) return folder;
-  }
-  throw std::runtime_error(fmt::format("the game's assets are missing: expected {}", (prefix / "package").string()));
+  const fs::path folder = Files::PackageFolder();
+  if (fs::is_directory(folder)) return folder;
+  throw std::runtime_error(fmt::format("the game's assets are missing: {} is not a folder", folder.string()));
 }
 
 // Some paths are made of names that came from the server, so none may lead out of the package.

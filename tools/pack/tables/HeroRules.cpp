@@ -52,6 +52,8 @@ void CheckCamp(const DBHero& camp, const Row& row) {
 }
 
 void CheckFighter(const DBHero& hero, const Row& row) {
+  row.Check(hero.Schooltype != SchoolType::None || row.Cell(1) == "None", "no such school");
+  row.Check(row.Cell(9) == "Physical" || row.Cell(9) == "Magic", "Property is Physical or Magic");
   row.Check(hero.ElementalType != ElementalType::None, "a hero needs an element");
   row.Check(hero.Type != ObjectType::None && hero.AttackType != AttackType::None, "only camps have the type None");
   row.Check(hero.Attack > 0 && hero.AttackSpeed > 0 && hero.MoveSpeed > 0, "attack and speeds must be above 0");
@@ -104,21 +106,40 @@ void CheckActiveSkill(const DBActiveSkill& skill, const Row& row) {
   }
 }
 
-std::set<int> EffectsUsedByHeroes(const DBMgr& tables) {
-  std::set<int> effects;
-  const auto use = [&](int index) {
-    if (const auto* skill = tables.Get<DBActiveSkill>(index)) {
-      effects.insert(skill->EffectTypeIndex.begin(), skill->EffectTypeIndex.end());
-    }
-  };
+std::set<const DBActiveSkill*> SkillsOfHeroes(const DBMgr& tables) {
+  std::set<const DBActiveSkill*> skills;
   for (const DBHero& hero : tables.GetAll<DBHero>()) {
-    for (const int skill : {hero.DefaultAttack, hero.ActiveSkill, hero.HitmeSkill}) use(skill);
+    for (const int key : {hero.DefaultAttack, hero.ActiveSkill, hero.HitmeSkill}) {
+      skills.insert(tables.Get<DBActiveSkill>(key));
+    }
   }
   for (const DBSpecialAbility& ability : tables.GetAll<DBSpecialAbility>()) {
-    for (const int skill : ability.SPActiveIndex) use(skill);
+    for (const int key : ability.SPActiveIndex) skills.insert(tables.Get<DBActiveSkill>(key));
   }
-  return effects;
+  skills.erase(nullptr);
+  return skills;
 }
+
+// The effects that heroes use, and the forms they use them in: kind of effect, and whether it takes a whole side.
+struct SkillUse {
+  explicit SkillUse(const DBMgr& tables) {
+    for (const DBActiveSkill* skill : SkillsOfHeroes(tables)) {
+      for (size_t i = 0; i < std::min(skill->EffectTypeIndex.size(), skill->RepeatCount.size()); ++i) {
+        const auto* effect = tables.Get<DBSkillEffect>(skill->EffectTypeIndex[i]);
+        if (!effect) continue;
+        effects.insert(effect->Index);
+        forms.emplace(effect->AttackType, skill->TargetCount[i] == 0);
+        pierces |= skill->TargetSubCount[i] > 0;
+        repeats |= skill->RepeatCount[i] > 1;
+      }
+    }
+  }
+
+  std::set<int> effects;
+  std::set<std::pair<ActiveSkillType, bool>> forms;
+  bool pierces = false;
+  bool repeats = false;
+};
 
 // The battle accepts these kinds and does nothing with them.
 bool IsIdleKind(ActiveSkillEffectType kind) {
@@ -147,13 +168,15 @@ void CheckSkills(const Rules& rules) {
     rules.File("ActiveSkill.csv").Refers<DBActiveSkill>(skill, "skill");
   }
 
-  const std::set<int> used = EffectsUsedByHeroes(rules.Tables);
+  const SkillUse used(rules.Tables);
+  rules.File("ActiveSkill.csv")
+      .Check(used.forms.size() >= 6 && used.pierces && used.repeats, "a form of skill is used by no hero");
   rules.ForEach<DBSkillEffect>("SkillEffect.csv", [&](const DBSkillEffect& effect, const Row& row) {
     row.Check(effect.EffectType != ActiveSkillEffectType::None && effect.AttackType != ActiveSkillType::None,
               "an unknown word");
     row.Check(effect.AttackType == ActiveSkillType::Attack || effect.Index == static_cast<int>(effect.EffectType),
               "the key of a buff or debuff must be the number of its kind");
-    row.Check(used.contains(effect.Index) || IsIdleKind(effect.EffectType), "no hero uses this effect");
+    row.Check(used.effects.contains(effect.Index) || IsIdleKind(effect.EffectType), "no hero uses this effect");
   });
 
   rules.ForEach<DBPassiveSkill>("PassiveSkill.csv", [](const DBPassiveSkill& passive, const Row& row) {

@@ -16,6 +16,7 @@ constexpr int kAreasPerSet = 20;
 
 void CheckDungeonGroup(const DBDungeonList& group, const Row& row) {
   row.Texts(group.DungeonName);
+  row.Check(row.Cell(6) != "Nature", "Nature cannot be banned");
   row.Check(!group.PossibleDay.empty() && std::ranges::count(group.PossibleDay, DayType::None) == 0,
             "weekdays are Mon, Tue, Wed, Thur, Fri, Sat and Sun");
   row.Check(group.TotalPage == Count(group.DungeonListIndex), "Pages must count the dungeons");
@@ -28,6 +29,7 @@ void CheckDungeonGroup(const DBDungeonList& group, const Row& row) {
 
 void CheckDungeon(const DBDungeon& dungeon, const Row& row) {
   row.Texts(dungeon.DungeonName, dungeon.BossInfo);
+  row.Check(row.Cell(16) != "Nature", "Nature cannot be banned");
   row.Check(dungeon.Mapindex >= 1 && dungeon.Mapindex <= 5, "maps run from 1 to 5");
   row.Check(dungeon.EnemyIndex.size() == dungeon.EnemyCount.size(), "each enemy needs a count");
   const DBHero* boss = row.Refers<DBHero>(dungeon.Boss, "hero");

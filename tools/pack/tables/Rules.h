@@ -17,8 +17,11 @@ namespace pack {
 // One line of a table, to be blamed for what is wrong with it.
 class Row {
  public:
-  Row(Context& context, const DBMgr& tables, Place place)
-      : context_(context), tables_(tables), place_(std::move(place)) {}
+  Row(Context& context, const DBMgr& tables, Place place, std::vector<std::string> cells = {})
+      : context_(context), tables_(tables), place_(std::move(place)), cells_(std::move(cells)) {}
+
+  // The cell as it is written, for words that the reader passes over.
+  std::string_view Cell(size_t column) const { return column < cells_.size() ? cells_[column] : std::string_view(); }
 
   bool Check(bool holds, std::string_view rule) const {
     if (!holds) context_.Error(place_, rule);
@@ -45,6 +48,7 @@ class Row {
   Context& context_;
   const DBMgr& tables_;
   Place place_;
+  std::vector<std::string> cells_;
 };
 
 // The loaded tables together with their sources.
@@ -55,15 +59,15 @@ class Rules {
       : Tables(tables), context_(context), texts_(texts) {}
 
   // For what is wrong with a table as a whole.
-  Row File(const std::string& file) const { return RowAt(file, 0); }
+  Row File(const std::string& file) const;
 
   // Calls check(record, row) for every record.
   template <class T, class Check>
   void ForEach(const std::string& file, Check check) const {
-    const std::vector<int> lines = DataLines(file);
-    if (!File(file).Check(std::ssize(lines) == Tables.GetAll<T>().Count(), "a line is dropped by its reader")) return;
-    auto line = lines.begin();
-    for (const T& record : Tables.GetAll<T>()) check(record, RowAt(file, *line++));
+    const std::vector<Row> rows = RowsOf(file);
+    if (!File(file).Check(std::ssize(rows) == Tables.GetAll<T>().Count(), "a line is dropped by its reader")) return;
+    auto row = rows.begin();
+    for (const T& record : Tables.GetAll<T>()) check(record, *row++);
   }
 
   // The same for a table whose keys count up from `firstKey` and that has `atLeast` rows.
@@ -81,8 +85,7 @@ class Rules {
   const DBMgr& Tables;
 
  private:
-  Row RowAt(const std::string& file, int line) const;
-  std::vector<int> DataLines(const std::string& file) const;
+  std::vector<Row> RowsOf(const std::string& file) const;
 
   Context& context_;
   const std::map<std::string, std::string>& texts_;

@@ -1,7 +1,6 @@
 // Packs assets/tables: loads the tables as the game will, checks them, and writes them encrypted.
 #include <cmath>
 
-#include "base/Numbers.h"
 #include "core/Cryptography.h"
 #include "data/Csv.h"
 #include "data/Readers.h"
@@ -19,21 +18,19 @@ Place PlaceOf(const Context& context, const std::string& file, int line) {
   return {context.Assets() / "tables" / file, line};
 }
 
-// False when a line could not be read, after which the rules would only report its echoes.
-bool Load(Context& context, const TableTexts& texts, DBMgr& tables, const std::function<void(TableLoader&)>& read) {
-  TableLoader loader(tables, [&](std::string_view file) {
+TableLoader::TextSource SourceOf(const TableTexts& texts) {
+  return [&texts](std::string_view file) {
     const auto found = texts.find(std::string(file));
     return found == texts.end() ? std::nullopt : std::optional(found->second);
-  });
+  };
+}
+
+// False when a line could not be read, after which the rules would only report its echoes.
+bool Load(Context& context, const TableTexts& texts, DBMgr& tables, const std::function<void(TableLoader&)>& read) {
+  TableLoader loader(tables, SourceOf(texts));
   read(loader);
   for (const TableError& error : loader.Errors) context.Error(PlaceOf(context, error.Table, error.Line), error.Message);
   return loader.Errors.empty();
-}
-
-void ReadEveryTable(TableLoader& loader) {
-  for (int step = 0; step < DBMgr::LoadStepCount; ++step) {
-    for (const Reader read : ReadersOfStep(step)) read(loader);
-  }
 }
 
 bool CheckCurve(const Curve& curve, const Row& row) {
@@ -72,17 +69,17 @@ bool ExpandCurves(Context& context, TableTexts& texts) {
 
 }  // namespace
 
-Row Rules::RowAt(const std::string& file, int line) const {
-  return {context_, Tables, PlaceOf(context_, file, line)};
+Row Rules::File(const std::string& file) const {
+  return {context_, Tables, PlaceOf(context_, file, 0)};
 }
 
-std::vector<int> Rules::DataLines(const std::string& file) const {
-  const std::vector<std::string_view> lines = CsvParser::SplitLines(texts_.at(file));
-  std::vector<int> numbers;
-  for (int index = 1; index < Count(lines); ++index) {
-    if (!lines[index].empty() && lines[index].front() != ',') numbers.push_back(index + 1);
-  }
-  return numbers;
+std::vector<Row> Rules::RowsOf(const std::string& file) const {
+  DBMgr unused;
+  std::vector<Row> rows;
+  TableLoader(unused, SourceOf(texts_)).ForEachLine(file, TableLoader::Plain, [&](int line, const auto& cells) {
+    rows.emplace_back(context_, Tables, PlaceOf(context_, file, line), cells);
+  });
+  return rows;
 }
 
 void PackTables(Context& context) {
