@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/assets/Layouts.h"
 #include "engine/assets/Package.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
@@ -48,6 +49,7 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
 int main(int argc, char** argv) try {
   std::filesystem::path dataFolder;
   std::optional<Endpoint> endpoint;
+  std::string scene;
 
   CLI::App app("Vedan: a squad of heroes brawls through the city while you level, collect and are reborn.", "vedan");
   app.set_version_flag("--version", VEDAN_VERSION);
@@ -59,12 +61,18 @@ int main(int argc, char** argv) try {
          "--server", [&](const std::string& text) { endpoint = ParseEndpoint(text); },
          "Play on that server instead of the built-in one")
       ->type_name("IP[:PORT]");
+  app.add_option("--scene", scene, "Show that scene of the layouts, such as Showcase, instead of the game")
+      ->type_name("NAME");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return app.exit(request);
   }
 
+  if (!scene.empty()) {
+    engine::Host::Run(scene, [&] { engine::Layouts::LoadScene(scene); });
+    return 0;
+  }
   if (dataFolder.empty()) dataFolder = engine::DefaultDataFolder();
   if (Play(dataFolder, endpoint) == engine::Host::Exit::Restart) engine::Host::ExecuteAgain(argv);
   return 0;

@@ -52,5 +52,7 @@ class Game {
 
 // The real game with a local server.
 std::unique_ptr<Game> MakeLocalGame();
+// One scene of the layouts, without the game.
+std::unique_ptr<Game> MakeBareScene(std::string name);
 
 }  // namespace playtest

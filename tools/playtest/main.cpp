@@ -11,6 +11,7 @@ namespace {
 struct Request {
   playtest::Options options;
   std::string script;
+  std::string scene;
   bool verbose = false;
 };
 
@@ -23,6 +24,7 @@ void Declare(CLI::App& app, Request& request) {
   app.add_option("--data-dir", options.dataFolder,
                  "Keep the settings and accounts here; by default they are discarded");
   app.add_option("--shot-dir", options.shotFolder, "Where the files of `shot` go");
+  app.add_option("--scene", request.scene, "Play on that scene of the layouts instead of the game");
   app.add_flag("--verbose", request.verbose, "Print the game's log");
   app.add_option("SCRIPT", request.script, "The commands, one to a line; see docs/playtest.md")->required();
 }
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
 
     Logger::Verbose(request.verbose);
-    playtest::Driver driver(request.options);
+    playtest::Driver driver(request.options,
+                            request.scene.empty() ? playtest::MakeLocalGame() : playtest::MakeBareScene(request.scene));
     playtest::RunScript(driver, script, request.script, std::cout);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
