@@ -120,6 +120,8 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
 
   // Profile and settings (PlayerProfile.cpp). Every setter stores its value on the device.
 
+  // Deletes every stored value, the plain ones too, and goes back to stage 1.
+  void WipeStore();
   int GameID() const { return m_gameid; }
   void GameID(int value);
   const std::string& Nickname() const { return m_Nickname; }

@@ -3,6 +3,11 @@
 #include "player/PlayerMgr.h"
 #include "player/Stored.h"
 
+void PlayerMgr::WipeStore() {
+  engine::Settings().DeleteAll();
+  Stage(1);
+}
+
 void PlayerMgr::GameID(int value) {
   Store("GameID", m_gameid, value);
 }
