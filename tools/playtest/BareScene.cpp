@@ -1,4 +1,5 @@
 #include "engine/assets/Layouts.h"
+#include "engine/platform/Texts.h"
 #include "playtest/Game.h"
 
 namespace playtest {
@@ -8,7 +9,11 @@ class BareScene : public Game {
  public:
   explicit BareScene(std::string name) : m_Name(std::move(name)) {}
 
-  void Start(const Options&) override { engine::Layouts::LoadScene(m_Name); }
+  void Start(const Options& options) override {
+    engine::SetLanguage(options.language);
+    engine::Layouts::LoadScene(m_Name);
+  }
+
   void Stop() override {}
   void Settle() override {}
   void Enter(Driver&) override {}
