@@ -100,6 +100,17 @@ GlyphRaster Trimmed(const Bitmap& line, Vec2 topLeft) {
   return {std::move(glyph), topLeft + Vec2{ink.x - 1.f, 1.f - ink.y}};
 }
 
+// Without this, a fading letter would show its dark outline through itself.
+void CutOut(GlyphRaster& outline, const GlyphRaster& letter) {
+  const int left = RoundToInt(letter.topLeft.x - outline.topLeft.x);
+  const int top = RoundToInt(outline.topLeft.y - letter.topLeft.y);
+  for (int y = std::max(0, -top); y < std::min(letter.bitmap.Height(), outline.bitmap.Height() - top); ++y) {
+    for (int x = std::max(0, -left); x < std::min(letter.bitmap.Width(), outline.bitmap.Width() - left); ++x) {
+      if (letter.bitmap.At(x, y).a == 255) outline.bitmap.At(left + x, top + y).a = 0;
+    }
+  }
+}
+
 }  // namespace
 
 bool Font::HasGlyph(char32_t character) {
@@ -139,7 +150,9 @@ GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
 
   TTF_SetFontOutline(face, outline);
   const sdl::Owned<SDL_Surface> line(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
-  return line ? Trimmed(Bitmap(*line), topLeft) : GlyphRaster{};
+  GlyphRaster glyph = line ? Trimmed(Bitmap(*line), topLeft) : GlyphRaster{};
+  if (outline > 0) CutOut(glyph, RasteriseGlyph(character, size, 0));
+  return glyph;
 }
 
 }  // namespace engine
