@@ -27,6 +27,7 @@ std::optional<Rig> Load(const std::string& path) {
   for (const std::string& name : Text::Split(root.attribute("images").value(), ',')) {
     rig.images.push_back(Image::Get(name));
   }
+  rig.images.resize(rig.pictures.size());
   return rig;
 }
 
