@@ -153,6 +153,8 @@ void CheckHeroes(const Rules& rules) {
   CheckRoster(rules);
   rules.ForEach<DBHero>("Hero.csv", [](const DBHero& hero, const Row& row) {
     row.Texts(hero.Name);
+    row.Uses("rig", "Hero/" + hero.ModelName);
+    if (!IsCamp(hero)) row.Uses("picture", hero.Icon);
     row.Check(hero.Rank >= 1 && hero.Rank <= 7, "grades run from 1 to 7");
     row.Check(hero.Hp > 0, "Hp must be above 0");
     row.Refers<DBPassiveSkill>(hero.Index, "passive row");
