@@ -4,12 +4,19 @@
 #include <string>
 
 #include "data/GameTypes.h"
-#include "engine/scene/Component.h"
+#include "stage/FloatingLabel.h"
 
-class GoldPlusAlphaComponent : public engine::Component {
+class GoldPlusAlphaComponent : public FloatingLabel {
  public:
   void Go(GoodsType type);
 
-  Ref<engine::Object> CreatePos;
+  std::string GoldValue;
+};
+
+// The same in plain colours, and slower.
+class DamageAlpha : public FloatingLabel {
+ public:
+  void Go();
+
   std::string GoldValue;
 };

@@ -1,0 +1,77 @@
+#include "stage/BubbleText.h"
+
+#include "app/LanguageM.h"
+#include "battle/FSMObject.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/Layouts.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "stage/Overlay.h"
+#include "stage/StageMgr.h"
+
+namespace {
+
+const engine::LayoutComponent<BubbleText> kInLayouts("BubbleText");
+
+constexpr float kShortestPause = 0.1f;
+constexpr float kLongestPause = 2;
+constexpr float kLift = 100;
+constexpr int kOrderAbove = 5;
+constexpr Vec2 kPadding{32, 22};
+
+}  // namespace
+
+void BubbleText::OnCreate() {
+  m_Panel = Owner().Require<engine::Panel>();
+  m_Text = Owner().Find<engine::Label>("Text");
+  m_bg = Owner().Find<engine::Sprite>("bg");
+}
+
+void BubbleText::SetText(const std::string& text, float showtime, int depth, bool isdie, bool istutorial) {
+  engine::Tween::CancelOn(Owner());
+  m_Panel->Alpha = 0;
+  isShow = false;
+  isTutorial = istutorial;
+  Follow();
+  if (isdie) return Show(text, showtime, depth);
+  const float pause = istutorial ? kShortestPause : engine::Rng().Range(kShortestPause, kLongestPause);
+  engine::Tween::Delay(Owner(), pause, [this, text, showtime, depth] { Show(text, showtime, depth); });
+}
+
+void BubbleText::Show(const std::string& text, float showtime, int depth) {
+  isShow = true;
+  ShowTimer = showtime;
+  m_Panel->Alpha = 1;
+  m_Panel->SortingOrder = depth + kOrderAbove;
+  m_Text->Text(LanguageM::GetTextValue(text));
+  m_bg->Size = m_Text->TextSize() + kPadding;
+}
+
+void BubbleText::SetOff() {
+  Owner().Active(false);
+}
+
+// Here rather than in SetOff, because the pool too takes bubbles back.
+void BubbleText::OnDisable() {
+  engine::Tween::CancelOn(Owner());
+  if (Target && Target->BubbleText == this) Target->BubbleText = nullptr;
+  isShow = false;
+  m_Panel->Alpha = 0;
+  m_Text->Text({});
+}
+
+void BubbleText::OnLateStep() {
+  if (!Target || (StageMgr::Inst().State == StageState::None && !isTutorial)) return;
+  if (isShow) {
+    if (ShowTimer <= 0) return SetOff();
+    ShowTimer -= engine::Time::RealDelta();
+  }
+  Follow();
+}
+
+void BubbleText::Follow() {
+  const engine::Camera* camera = engine::Camera::ForLayer(Owner().Layer);
+  if (!Target || !camera) return;
+  Owner().Position(OverField(Target->Owner().Position(), *camera));
+  Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
+}
