@@ -77,7 +77,7 @@ void BattleMgr::CheckFieldObject(const FSMObject& unit) {
   if (!unit.AtkTargetObj) return;
   const Vec3 target = unit.AtkTargetObj->Owner().Position();
   for (const auto& prop : PlayerMgr::Inst().FieldObjects) {
-    if (!prop || prop->IsDie) continue;
+    if (!prop || prop->IsDie()) continue;
     const Vec3 gap = prop->Owner().Position() - target;
     if (std::abs(gap.x) < kPropReach.x && std::abs(gap.y) < kPropReach.y) prop->ObjectHit();
   }

@@ -58,6 +58,6 @@ void PlayerMgr::Reset() {
 
 void PlayerMgr::FieldObjHit() {
   for (const Ref<FieldObjectComponent>& prop : FieldObjects) {
-    if (prop && !prop->IsDie) prop->ObjectSkillHit();
+    if (prop && !prop->IsDie()) prop->ObjectSkillHit();
   }
 }

@@ -5,6 +5,7 @@
 #include "app/ResourcesMgr.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Panel.h"
 #include "stage/EffectDelete.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kFirstStock = 5;
 constexpr int kRecycleFrom = 20;
 constexpr int kKeptBetweenStages = 10;
+constexpr int kOrderOverUnits = 100;  // of projectiles, marks and whatever else has none of its own
 
 constexpr int kStageMaps[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103};
 constexpr int kDungeonMapCount = 5;
@@ -24,6 +26,7 @@ constexpr std::pair<std::string_view, int> kStock[] = {
 
 bool MissilePool::Initialize() {
   Owner().AttachTo(engine::World::Find("World"));
+  Owner().GetOrAdd<engine::Panel>().SortingOrder = kOrderOverUnits;
   for (const int map : kStageMaps) Add("Stage " + std::to_string(map), 1);
   for (int map = 1; map <= kDungeonMapCount; ++map) Add("DungeonMap " + std::to_string(map), 1);
   for (const auto& [key, amount] : kStock) Add(key, amount);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/CFrameGame.h"
 #include "app/SoundMgr.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
@@ -83,7 +84,7 @@ void Stage::OnStart() {
 // Late, so that the layers keep step with a camera that a tween has just moved.
 void Stage::OnLateStep() {
   KeepTrafficGoing();
-  if (engine::World::SceneName() != "Frame_Game") return MoveClouds(kTitleCloudSpeed);
+  if (engine::World::SceneName() != CFrameGame::kScene) return MoveClouds(kTitleCloudSpeed);
   const auto travel = CameraTravel();
   if (!m_Back || !travel) return;
   SetLocalX(*m_Back, *travel * kBackFollow);

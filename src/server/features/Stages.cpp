@@ -13,6 +13,12 @@ struct StageMedal {
 
 constexpr StageMedal kStageMedals[] = {{25, 1, 250}, {75, 2, 700}, {125, 4, 1500}, {175, 8, 3000}};
 
+constexpr int kTappedBox = 1;
+constexpr int kVideoBox = 2;
+constexpr int kJewelBoxPercent = 15;
+constexpr int kMostBoxJewels = 3;
+constexpr int kVideoBoxJewels = 20;
+
 // Stage and gold belong to the client, so any report is taken, as long as it can be read.
 void TakeReport(Call& call, int stage, const std::string& goldText) {
   const std::optional<BigInteger> gold = BigInteger::Parse(goldText);
@@ -50,6 +56,26 @@ void RewardMedal(Call& call, const RequestRewardMedalT& request, ResponseRewardM
   answer.RemainMedal = Gain(call, MatterType::Medal, reward->medals).ToString();
 }
 
+// A retro stage doubles what a box holds. A video's box names no gold figure, so it always holds jewels.
+void OpenBox(Call& call, const RequestOpenChestBoxT& request, ResponseOpenChestBoxT& answer) {
+  const int factor = request.Fever ? 2 : 1;
+  int jewels = kVideoBoxJewels;
+  if (request.Type != kVideoBox) {
+    const std::optional<BigInteger> held = BigInteger::Parse(request.NowGold);
+    const std::optional<BigInteger> gain = BigInteger::Parse(request.PlusGold);
+    Require(request.Type == kTappedBox && held && gain && *gain > 0, PacketResult::UnknownError);
+    if (call.random.Next(100) >= kJewelBoxPercent) {
+      call.account.stage.gold = *held + *gain * factor;
+      answer.Type = MatterType::Coin;
+      answer.PlusGold = (*gain * factor).ToString();
+      return;
+    }
+    jewels = call.random.Next(1, kMostBoxJewels + 1);
+  }
+  answer.Type = MatterType::Jewel;
+  answer.RemainJewel = Gain(call, MatterType::Jewel, jewels * factor).ToInt();
+}
+
 }  // namespace
 
 void AddStages(Routes& routes) {
@@ -57,6 +83,7 @@ void AddStages(Routes& routes) {
   routes.On(NoteStage);
   routes.On(NoteOfflineRun);
   routes.On(RewardMedal);
+  routes.On(OpenBox);
 }
 
 }  // namespace server

@@ -35,4 +35,7 @@ class CGUI_MainUIWin : public INGUIWin {
   // Where the floating gain labels start.
   Ref<engine::Object> GoldLabel;
   Ref<engine::Object> DiaLabel;
+  // Where drops fly to.
+  Ref<engine::Object> Gold_Sprite;
+  Ref<engine::Object> Dial_Sprite;
 };

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/Numbers.h"
+#include "battle/BuffLooks.h"
+#include "battle/Projectiles.h"
 #include "core/Constant.h"
 #include "data/HeroRecords.h"
 #include "data/SkillRecords.h"
@@ -63,6 +65,20 @@ void CheckFighter(const DBHero& hero, const Row& row) {
   row.Refers<DBActiveSkill>(hero.DefaultAttack, "skill");
   row.Refers<DBActiveSkill>(hero.ActiveSkill, "skill");
   if (hero.HitmeSkill != 0) row.Refers<DBActiveSkill>(hero.HitmeSkill, "skill");
+}
+
+// A thrower whose projectile is missing deals no damage.
+void CheckProjectiles(const DBHero& hero, const Row& row) {
+  if (hero.AttackType != AttackType::Long || cast::IsGrabThrower(hero.ModelName)) return;
+  for (const bool special : {false, true}) row.Uses("rig", "Effect/" + cast::ProjectileOf(hero.ModelName).Look(special));
+}
+
+void CheckLooks(ActiveSkillEffectType kind, const Row& row) {
+  if (kind == ActiveSkillEffectType::Explosion) row.Uses("rig", "Effect/effect_boom");
+  if (kind == ActiveSkillEffectType::SwordEnergy) row.Uses("rig", "Effect/swordenergy");
+  for (const auto& look : buff_looks::kRows) {
+    if (look.Kind == buff_looks::WithoutElement(kind)) row.Uses("rig", fmt::format("Effect/{}", look.Effect.Key));
+  }
 }
 
 void CheckEvolution(const DBHero& hero, const Row& row) {
@@ -160,6 +176,7 @@ void CheckHeroes(const Rules& rules) {
     row.Refers<DBPassiveSkill>(hero.Index, "passive row");
     row.Refers<DBSpecialAbility>(hero.Index, "special-ability row");
     IsCamp(hero) ? CheckCamp(hero, row) : CheckFighter(hero, row);
+    CheckProjectiles(hero, row);
     CheckEvolution(hero, row);
   });
 }
@@ -179,6 +196,7 @@ void CheckSkills(const Rules& rules) {
     row.Check(effect.AttackType == ActiveSkillType::Attack || effect.Index == static_cast<int>(effect.EffectType),
               "the key of a buff or debuff must be the number of its kind");
     row.Check(used.effects.contains(effect.Index) || IsIdleKind(effect.EffectType), "no hero uses this effect");
+    CheckLooks(effect.EffectType, row);
   });
 
   rules.ForEach<DBPassiveSkill>("PassiveSkill.csv", [](const DBPassiveSkill& passive, const Row& row) {

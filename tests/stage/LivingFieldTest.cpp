@@ -1,0 +1,154 @@
+// The scenery, boxes, props, drops and bubbles, in the running game.
+#include "app/ObjectPooling.h"
+#include "battle/FSMObject.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/Layouts.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "player/PlayerMgr.h"
+#include "stage/BubbleText.h"
+#include "stage/CameraMgr.h"
+#include "stage/Effects.h"
+#include "stage/FieldObjectComponent.h"
+#include "stage/GoldDropComponent.h"
+#include "stage/MissilePool.h"
+#include "stage/StageMgr.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr int kRetroStage = 101;  // always has a box
+
+class LivingField : public PlayTest {
+ protected:
+  void SetUp() override {
+    Start({.account = "early"});
+    Play("enter");
+  }
+
+  static void GoTo(int stage) {
+    PlayerMgr::Inst().Reset();
+    PlayerMgr::Inst().Stage(stage);
+    StageMgr::Inst().SetStage(stage, false);
+    StageMgr::Inst().StageStart();
+  }
+
+  static FSMObject& FirstHero() { return *PlayerMgr::Inst().PlayerTeamObj.at(1); }
+};
+
+TEST_F(LivingField, EveryMapCoversWhatTheCameraCanSee) {
+  int maps = 0;
+  for (const std::string& path : engine::Layouts::Paths("Stage/")) {
+    if (path == "Stage/Stage_Fade") continue;
+    ++maps;
+    engine::Object& map = engine::Layouts::Instantiate(path);
+    for (const float x : {4.4f, 15.f}) {
+      CameraMgr::Inst().Reset();
+      CameraMgr::Inst().WorldCamera->Owner().LocalPosition({x, -4});
+      Driver().Frame();
+      EXPECT_FLOAT_EQ(map.Find("back")->LocalPosition().x, (x - 4) / 2) << path;
+      const auto sprites = map.GetAllBelow<engine::Sprite>();
+      for (const Vec2 corner : {Vec2{x - 6, 6.3f}, {x + 6, 6.3f}, {x - 6, -14}, {x + 6, -14}}) {
+        EXPECT_TRUE(std::ranges::any_of(sprites, [&](auto& sprite) {
+          const Vec2 local = sprite->Owner().ToWorld().Inverse() * corner;
+          return sprite->SpriteName() == "sky/plain" && sprite->Box().Contains(local);
+        })) << path;
+      }
+    }
+    map.DestroyNow();
+  }
+  EXPECT_EQ(maps, 18);
+}
+
+TEST_F(LivingField, TheTrainRunsOnAfterAllTweensAreCancelled) {
+  const Ref<engine::Object> train = engine::Layouts::Instantiate("Stage/Stage 10").Find("SubWay");
+  Play("wait 1");
+  engine::Tween::CancelAll();
+  Play("wait 1");
+  const float x = train->LocalPosition().x;
+  Play("wait 1");
+  EXPECT_GT(train->LocalPosition().x, x + 1);
+}
+
+TEST_F(LivingField, ATappedBoxPaysOnceAndLeavesNothingBehind) {
+  GoTo(kRetroStage);
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.FieldBoxView = false;
+  CameraMgr::Inst().Reset();
+  StageMgr::Inst().State = StageState::None;
+  StageMgr::Inst().FieldBoxNowPos = {8, 0.6f};
+  Play("wait 5");
+  const BigInteger before = player.Gold() + player.Dia();
+  Play("tap FieldBoxTwo\n until shown FieldDropPanel 1");
+  EXPECT_GT(player.Gold() + player.Dia(), before);
+  EXPECT_FALSE(player.BoxStageCheck());
+  Play("wait 0.3\n tap FieldBoxTwo\n wait 2\n expect hidden FieldBoxTwo\n expect hidden FieldDropPanel");
+}
+
+TEST_F(LivingField, ADropThatTimedOutArcsAgainAtItsNextUse) {
+  const Ref<engine::Object> drop = ObjectPooling::Inst().GetObject("FieldDropPanel");
+  const auto heightAfterAFrame = [&] {
+    drop->Require<GoldDropComponent>()->Initialize({}, {}, 0, /*speed=*/0.3f, GoodsType::Gold, true, 0);
+    drop->Active(true);
+    Driver().Frame();
+    return drop->Position().y;
+  };
+  const float first = heightAfterAFrame();
+  Play("wait 2.7");
+  EXPECT_FALSE(drop->Active());
+  EXPECT_NEAR(heightAfterAFrame(), first, 0.01f);
+}
+
+TEST_F(LivingField, APropBreaksAfterFourBlowsOrOneMagic) {
+  const Ref<engine::Object> drum = ShowEffect("Field_Object_Drum", {});
+  const Ref<engine::Object> crate = ShowEffect("Field_Object_Box", {});
+  drum->Active(false);
+  drum->Active(true);
+  FieldObjectComponent& prop = *drum->Require<FieldObjectComponent>();
+  for (int blow = 0; blow < 4; ++blow) {
+    Play("wait 0.4");
+    EXPECT_FALSE(prop.IsDie());
+    prop.ObjectHit();
+  }
+  EXPECT_TRUE(prop.IsDie());
+  crate->Require<FieldObjectComponent>()->ObjectSkillHit();
+  Play("wait 0.5");
+  EXPECT_EQ(drum->Require<engine::Skeleton>()->Animation(), "end");
+  Play("wait 2.7");
+  EXPECT_FALSE(drum->Active() || crate->Active());
+}
+
+TEST_F(LivingField, HitSparksEndThemselves) {
+  for (const char* key : {"hit-red-1", "hit-red-2", "hit-white-2", "hit-car-1", "FieldObj_Explosion"}) {
+    const Ref<engine::Object> spark = ShowEffect(key, {});
+    EXPECT_TRUE(Driver().WaitUntil([&] { return !spark->Active(); }, 2)) << key;
+  }
+}
+
+TEST_F(LivingField, ChatterComesFromAFighterAndOnlyAtHighQuality) {
+  GoTo(61);
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto someoneSpeaks = [&](bool quality) {
+    player.Quality(quality);
+    player.SetNextNormalTime();
+    player.CreatNormalText();
+    return FirstHero().BubbleText || player.EnemyTeamObj.at(1)->BubbleText;
+  };
+  EXPECT_FALSE(someoneSpeaks(false));
+  EXPECT_TRUE(someoneSpeaks(true));
+}
+
+TEST_F(LivingField, AReplacedLineNeverAppears) {
+  GoTo(61);
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.Quality(false);
+  player.Creatbubble(FirstHero(), "bubble.1", 10, false);
+  player.Creatbubble(FirstHero(), "bubble.2", 10, false);
+  player.Creatbubble(FirstHero(), "bubble.3", 2.5f, true);
+  Play("wait 2.2\n expect key BubbleText bubble.3\n wait 0.5\n expect hidden BubbleText");
+  EXPECT_FALSE(FirstHero().BubbleText);
+}
+
+}  // namespace
