@@ -119,7 +119,8 @@ void PlayerMgr::CreateDiefText(FSMObject& target) {
 }
 
 void PlayerMgr::CreateStageDownText() {
-  if (Happens(StageBackRatio)) Say(Speaker(PlayerTeamObj), PickLine(LinesOf(BubbleEventType::StageDown)), kSpeechSeconds);
+  if (Happens(StageBackRatio))
+    Say(Speaker(PlayerTeamObj), PickLine(LinesOf(BubbleEventType::StageDown)), kSpeechSeconds);
 }
 
 void PlayerMgr::CreateTutorialText(FSMObject& target, const std::string& text, float duration) {

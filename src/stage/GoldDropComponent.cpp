@@ -54,7 +54,8 @@ void GoldDropComponent::OnDisable() {
 // The arc is anchored anew every frame, so it stays with its source while the camera moves.
 void GoldDropComponent::StepArc() {
   const StageMgr& stage = StageMgr::Inst();
-  const Vec3 start = OverField(IsStageObj ? PlayerMgr::Inst().EndPointPos : stage.FieldBoxNowPos, *stage.FieldBoxCamera);
+  const Vec3 start =
+      OverField(IsStageObj ? PlayerMgr::Inst().EndPointPos : stage.FieldBoxNowPos, *stage.FieldBoxCamera);
   const Vec3 end = start + Vec3{Xpos, kRise, 0};
   const Vec3 bend = (start + end) * HCenter + Vec3{0, Height * MemLen, 0};
   MemTimeComplete += engine::Time::Delta() * Speed;

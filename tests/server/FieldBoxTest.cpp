@@ -10,8 +10,8 @@ TEST_F(FieldBoxes, ATappedBoxAnswersAGainOfGoldOrTheJewelTotal) {
   int goldBoxes = 0;
   for (int box = 0; box < 50; ++box) {
     const BigInteger jewels = Stored().wallet.jewels;
-    const auto answer = Ask<ResponseOpenChestBoxT>(
-        RequestOpenChestBoxT{.Type = 1, .Fever = true, .NowGold = "100", .PlusGold = "30"});
+    const auto answer =
+        Ask<ResponseOpenChestBoxT>(RequestOpenChestBoxT{.Type = 1, .Fever = true, .NowGold = "100", .PlusGold = "30"});
     if (answer.Type == MatterType::Coin) {
       ++goldBoxes;
       EXPECT_EQ(answer.PlusGold, "60");

@@ -70,7 +70,8 @@ void CheckFighter(const DBHero& hero, const Row& row) {
 // A thrower whose projectile is missing deals no damage.
 void CheckProjectiles(const DBHero& hero, const Row& row) {
   if (hero.AttackType != AttackType::Long || cast::IsGrabThrower(hero.ModelName)) return;
-  for (const bool special : {false, true}) row.Uses("rig", "Effect/" + cast::ProjectileOf(hero.ModelName).Look(special));
+  for (const bool special : {false, true})
+    row.Uses("rig", "Effect/" + cast::ProjectileOf(hero.ModelName).Look(special));
 }
 
 void CheckLooks(ActiveSkillEffectType kind, const Row& row) {
