@@ -38,3 +38,15 @@ void CGUI_HeroWin::RemoveRow(int) {
 void CGUI_HeroWin::RefreshLevelUpCovers() {
   NotBuilt();
 }
+
+void CGUI_HeroWin::RefreshUpgrades() {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::SetHeroSlotLabel() {
+  NotBuilt();
+}
+
+void CGUI_HeroWin::SetBarrackLimitLabel() {
+  NotBuilt();
+}

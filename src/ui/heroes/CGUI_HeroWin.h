@@ -20,4 +20,7 @@ class CGUI_HeroWin : public INGUIWin {
   void RefreshLevelUpCovers();
 
   SoldierScrollType NowType = SoldierScrollType::Soldier;
+  void RefreshUpgrades();
+  void SetHeroSlotLabel();
+  void SetBarrackLimitLabel();
 };
