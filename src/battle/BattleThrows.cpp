@@ -123,14 +123,17 @@ void BattleMgr::grabThrow(FSMObject& thrower, FSMObject& target) {
   body->Position(Vec3::From(thrower.Owner().Position().XY() + Vec2{0, 1}, 1));
 
   const auto land = [this, body, thrower = Ref(thrower), target = Ref(target)] {
-    body->Destroy();
+    if (body) body->Destroy();
     if (thrower && target) {
       LandGrab(*thrower);
       SoundMgr::Inst().RandomPlayHitSound();
     }
     if (target) PutDown(*target);
   };
-  engine::Tween::Move(*body, target.HitMarker().Position(), kGrabSeconds).Then(land);
+  // Under the thrower, the double is cleared with the field even when a change of mode cancels the landing.
+  body->Parent(thrower.Owner());
+  engine::Tween::Move(body, target.HitMarker().Position(), kGrabSeconds);
+  engine::Tween::Delay(kGrabSeconds, land);
 }
 
 void BattleMgr::LandGrab(FSMObject& thrower) {
