@@ -31,3 +31,7 @@ void CGUI_BottomWin::TouchTab(Ref<engine::Object>) {
 void CGUI_BottomWin::PlayNowAni(int) {
   NotBuilt();
 }
+
+void CGUI_BottomWin::SettingClassRoomNewIcon(bool) {
+  NotBuilt();
+}

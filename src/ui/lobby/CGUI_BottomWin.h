@@ -16,4 +16,5 @@ class CGUI_BottomWin : public INGUIWin {
   void SettingTutorialCover(bool active);
   void TouchTab(Ref<engine::Object> tab);
   void PlayNowAni(int tab);
+  void SettingClassRoomNewIcon(bool active);
 };

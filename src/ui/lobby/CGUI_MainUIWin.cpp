@@ -78,3 +78,9 @@ void CGUI_MainUIWin::SetMenuNewImgActive(bool) {
 void CGUI_MainUIWin::SettingMainUiSkillBtn() {
   NotBuilt();
 }
+
+void CGUI_MainUIWin::SetActiveElementalGroup(bool) { NotBuilt(); }
+
+void CGUI_MainUIWin::CheckMenuNew() { NotBuilt(); }
+
+void CGUI_MainUIWin::SetRebirthBtnLanguage() { NotBuilt(); }

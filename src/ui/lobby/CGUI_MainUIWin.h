@@ -38,4 +38,7 @@ class CGUI_MainUIWin : public INGUIWin {
   // Where drops fly to.
   Ref<engine::Object> Gold_Sprite;
   Ref<engine::Object> Dial_Sprite;
+  void SetActiveElementalGroup(bool active);
+  void CheckMenuNew();
+  void SetRebirthBtnLanguage();
 };

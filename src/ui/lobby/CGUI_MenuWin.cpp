@@ -14,3 +14,7 @@ void CGUI_MenuWin::SetGoogleBtnLabel() {
 void CGUI_MenuWin::LogOutReload() {
   NotBuilt();
 }
+
+void CGUI_MenuWin::CheckNewIconActivity() {
+  NotBuilt();
+}

@@ -10,4 +10,5 @@ class CGUI_MenuWin : public INGUIWin {
   void Init() override;
   void SetGoogleBtnLabel();
   void LogOutReload();
+  void CheckNewIconActivity();
 };

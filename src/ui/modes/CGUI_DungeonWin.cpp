@@ -22,3 +22,7 @@ void CGUI_DungeonWin::OpenReword(bool) {
 void CGUI_DungeonWin::QuitBattle() {
   NotBuilt();
 }
+
+void CGUI_DungeonWin::ScrollSetting(DungeonScrollType, int, int) {
+  NotBuilt();
+}

@@ -2,6 +2,8 @@
 
 #include "app/INGUIWin.h"
 
+enum class DungeonScrollType { None, List, Enter };
+
 // The weekday dungeons.
 class CGUI_DungeonWin : public INGUIWin {
  public:
@@ -12,4 +14,5 @@ class CGUI_DungeonWin : public INGUIWin {
   void SetDungeonNameActive(bool active, const std::string& dungeonname);
   void OpenReword(bool iswin);
   void QuitBattle();
+  void ScrollSetting(DungeonScrollType type, int index, int page);
 };

@@ -14,3 +14,7 @@ void CGUI_RebirthWin::FailRebirth() {
 void CGUI_RebirthWin::RebirthBellComplete(const NetCommon::ResponseRevival&) {
   NotBuilt();
 }
+
+void CGUI_RebirthWin::ChangeIconInitialSkin() {
+  NotBuilt();
+}

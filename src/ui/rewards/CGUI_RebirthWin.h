@@ -18,4 +18,5 @@ class CGUI_RebirthWin : public INGUIWin {
   void RebirthBellComplete(const NetCommon::ResponseRevival& answer);
 
   RebirthWinType IsRebirth = RebirthWinType::Rebirth;
+  void ChangeIconInitialSkin();
 };

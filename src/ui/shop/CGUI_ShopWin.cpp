@@ -22,3 +22,7 @@ void CGUI_ShopWin::SetMoveSpeedBuy() {
 void CGUI_ShopWin::SetMoveCashBuy() {
   NotBuilt();
 }
+
+void CGUI_ShopWin::SetMove(ShopCategory) {
+  NotBuilt();
+}

@@ -2,6 +2,8 @@
 
 #include "app/INGUIWin.h"
 
+enum class ShopCategory;
+
 // The shop tab.
 class CGUI_ShopWin : public INGUIWin {
  public:
@@ -15,4 +17,5 @@ class CGUI_ShopWin : public INGUIWin {
   int m_PopUp_DB_Index = 0;
   void SetMoveSpeedBuy();
   void SetMoveCashBuy();
+  void SetMove(ShopCategory category);
 };

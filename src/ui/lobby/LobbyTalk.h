@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+// The speech bubble of a figure in the lobby. It hides itself when its time, in real seconds, is up.
+class LobbyTalk : public engine::Component {
+ public:
+  void SetText(std::string_view key, float seconds);
+  void SetOff();
+  bool IsTalkShow() const { return isShow; }
+
+ private:
+  void OnStep() override;
+
+  float ShowTimer = 0;
+  bool isShow = false;
+};
