@@ -79,8 +79,14 @@ void CGUI_MainUIWin::SettingMainUiSkillBtn() {
   NotBuilt();
 }
 
-void CGUI_MainUIWin::SetActiveElementalGroup(bool) { NotBuilt(); }
+void CGUI_MainUIWin::SetActiveElementalGroup(bool) {
+  NotBuilt();
+}
 
-void CGUI_MainUIWin::CheckMenuNew() { NotBuilt(); }
+void CGUI_MainUIWin::CheckMenuNew() {
+  NotBuilt();
+}
 
-void CGUI_MainUIWin::SetRebirthBtnLanguage() { NotBuilt(); }
+void CGUI_MainUIWin::SetRebirthBtnLanguage() {
+  NotBuilt();
+}
