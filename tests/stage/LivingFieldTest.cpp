@@ -1,11 +1,12 @@
 // The scenery, boxes, props, drops and bubbles, in the running game.
 #include "app/ObjectPooling.h"
 #include "battle/FSMObject.h"
+#include "core/Constant.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "stage/BubbleText.h"
@@ -13,7 +14,7 @@
 #include "stage/Effects.h"
 #include "stage/FieldObjectComponent.h"
 #include "stage/GoldDropComponent.h"
-#include "stage/MissilePool.h"
+#include "stage/GoldPlusAlphaComponent.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
 
@@ -33,6 +34,15 @@ class LivingField : public PlayTest {
     PlayerMgr::Inst().Stage(stage);
     StageMgr::Inst().SetStage(stage, false);
     StageMgr::Inst().StageStart();
+  }
+
+  // Holds the battle and the camera still, with a box in view.
+  void StandByABox() {
+    GoTo(kRetroStage);
+    CameraMgr::Inst().Reset();
+    StageMgr::Inst().State = StageState::None;
+    StageMgr::Inst().FieldBoxNowPos = {8, 0.6f};
+    Play("wait 5");
   }
 
   static FSMObject& FirstHero() { return *PlayerMgr::Inst().PlayerTeamObj.at(1); }
@@ -72,14 +82,24 @@ TEST_F(LivingField, TheTrainRunsOnAfterAllTweensAreCancelled) {
   EXPECT_GT(train->LocalPosition().x, x + 1);
 }
 
+TEST_F(LivingField, ABoxsVideoOfferForgetsAnAbandonedShopVideo) {
+  StandByABox();
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.FieldBoxView = true;
+  player.ShopClickIndex = 7;
+  uint64_t seed = 0;
+  while (Random(seed).Next(0, 101) < 95) ++seed;
+  Constant::staticRandom.Seed(seed);
+  Play("tap FieldBoxTwo\n wait 0.5\n tap PublicPoup_Ok_Btn");
+  EXPECT_FALSE(player.FieldBoxView);
+  EXPECT_EQ(player.ShopClickIndex, 0);
+  Play("until hidden FieldBoxTwo 10");
+}
+
 TEST_F(LivingField, ATappedBoxPaysOnceAndLeavesNothingBehind) {
-  GoTo(kRetroStage);
+  StandByABox();
   PlayerMgr& player = PlayerMgr::Inst();
   player.FieldBoxView = false;
-  CameraMgr::Inst().Reset();
-  StageMgr::Inst().State = StageState::None;
-  StageMgr::Inst().FieldBoxNowPos = {8, 0.6f};
-  Play("wait 5");
   const BigInteger before = player.Gold() + player.Dia();
   Play("tap FieldBoxTwo\n until shown FieldDropPanel 1");
   EXPECT_GT(player.Gold() + player.Dia(), before);
@@ -99,6 +119,18 @@ TEST_F(LivingField, ADropThatTimedOutArcsAgainAtItsNextUse) {
   Play("wait 2.7");
   EXPECT_FALSE(drop->Active());
   EXPECT_NEAR(heightAfterAFrame(), first, 0.01f);
+}
+
+TEST_F(LivingField, AGainLabelFadesInTheSameRealTimeAtAnyGameSpeed) {
+  const Ref<engine::Object> label = ObjectPooling::Inst().GetObject("GoldPlusPanel");
+  for (const float speed : {1.f, 2.5f}) {
+    PlayerMgr::Inst().NowTimeScale = speed;
+    engine::Time::Scale(speed);
+    label->Active(true);
+    label->Require<GoldPlusAlphaComponent>()->Go(GoodsType::Gold);
+    EXPECT_FALSE(Driver().WaitUntil([&] { return !label->Active(); }, 0.7));
+    EXPECT_TRUE(Driver().WaitUntil([&] { return !label->Active(); }, 0.2));
+  }
 }
 
 TEST_F(LivingField, APropBreaksAfterFourBlowsOrOneMagic) {
