@@ -102,6 +102,7 @@ void CheckItems(const Rules& rules) {
   });
   rules.ForEachNumbered<DBMagic>("Magic.csv", 12, [](const DBMagic& magic, const Row& row) {
     row.Texts(magic.MagicName, magic.MagicInfo);
+    row.Uses("picture", magic.MagicSpriteName);
     row.Check(magic.Index <= 12, "there are twelve magics");
     row.Check(FitsMagic(magic.Index, magic.MagicEffectType), "the effect does not fit the magic of this number");
     row.Check(magic.UpgradeValue.size() >= 4 && magic.UpgradePrice.size() >= 4, "needs four upgrade values and prices");
