@@ -81,7 +81,10 @@ void PlaceProps() {
 
 void RefreshWindows() {
   if (const auto hud = Window<CGUI_MainUIWin>()) hud->RefreshRebirthBtnAni();
-  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshRows();
+  if (const auto heroes = Window<CGUI_HeroWin>()) {
+    heroes->RefreshRows();
+    heroes->RefreshUpgrades();
+  }
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->RefreshRows();
 }
 

@@ -128,4 +128,21 @@ TEST_F(StageFlowTest, DuelCampsTakeTheirSidesAverageAndEndItWithoutAFade) {
   EXPECT_EQ(stage.State, StageState::None);
 }
 
+TEST_F(StageFlowTest, ChallengeFieldsItsOwnSquadAgainstEveryEnemy) {
+  Recruit(153, 40);
+  const auto make = [](int index) {
+    return std::make_shared<HeroCellData>(DBMgr::Inst().Get<DBHero>(index), 30, ObjectTeam::Player, false);
+  };
+  player.ChallengePlayerHero = {make(154)};
+  player.ChallengeEnemyHero = {make(60), make(60)};
+  player.IsChallangeCheck = true;
+  stage.SetChallenge();
+  EXPECT_EQ(Indices(player.PlayerTeamObj), (std::vector{5001, 154}));
+  EXPECT_EQ(Indices(player.EnemyTeamObj), (std::vector{5002, 60, 60}));
+  EXPECT_EQ(player.PlayerTeamObj[1]->Hero->Level, 1);
+  EXPECT_FLOAT_EQ(player.PlayerTeamObj[1]->Hero->StartTime, 1.45f);
+  ASSERT_TRUE(RunUntil([&] { return stage.State == StageState::None; }, 120));
+  EXPECT_EQ(stage.Win, WinType::Win);
+}
+
 }  // namespace
