@@ -8,8 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports overlapping copies inside std::string that cannot happen.
-  add_compile_options(-Wno-restrict)
+  # GCC 12 reports overlapping copies inside std::string, and reads of empty std::optionals, that cannot happen.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
   # Lets ccache reuse precompiled headers.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -25,7 +25,7 @@ const AnswerTable& AllAnswers() {
     AnswerTable table;
     for (auto add :
          {AddAccountAnswers, AddStageAnswers, AddHeroAnswers, AddEvolutionAnswers, AddSquadAnswers, AddItemAnswers,
-          AddMagicAnswers, AddShopAnswers, AddModeAnswers, AddDuelAnswers, AddRewardAnswers}) {
+          AddMagicAnswers, AddShopAnswers, AddModeAnswers, AddAdventureAnswers, AddDuelAnswers, AddRewardAnswers}) {
       add(table);
     }
     return table;

@@ -59,6 +59,7 @@ void AddItemAnswers(AnswerTable& table);
 void AddMagicAnswers(AnswerTable& table);
 void AddShopAnswers(AnswerTable& table);
 void AddModeAnswers(AnswerTable& table);
+void AddAdventureAnswers(AnswerTable& table);
 void AddDuelAnswers(AnswerTable& table);
 void AddRewardAnswers(AnswerTable& table);
 

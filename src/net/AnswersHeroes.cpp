@@ -23,10 +23,6 @@ void OnSellHero(const ResponseSellHero&) {
   NotBuilt();
 }
 
-void OnRecoveryHero(const ResponseRecoveryHero&) {
-  NotBuilt();
-}
-
 }  // namespace
 
 void AddHeroAnswers(AnswerTable& table) {
@@ -34,5 +30,4 @@ void AddHeroAnswers(AnswerTable& table) {
   table.OnSuccess(OnReinforceHeroFromGold);
   table.OnSuccess(OnRecoverHero);
   table.OnSuccess(OnSellHero);
-  table.OnSuccess(OnRecoveryHero);
 }

@@ -1,4 +1,4 @@
-// Answers about the weekday dungeons, adventures and the challenge dungeon.
+// Answers about the weekday dungeons and the challenge dungeon.
 #include "base/NotBuilt.h"
 #include "net/Answers.h"
 #include "protocol/Modes_generated.h"
@@ -16,18 +16,6 @@ void OnClearDungeon(const ResponseClearDungeon&) {
 }
 
 void OnBuyMaxDungeonTicket(const ResponseBuyMaxDungeonTicket&) {
-  NotBuilt();
-}
-
-void OnStartAdventure(const ResponseStartAdventure&) {
-  NotBuilt();
-}
-
-void OnRewardAdventure(const ResponseRewardAdventure&) {
-  NotBuilt();
-}
-
-void OnBoosterAdventure(const ResponseBoosterAdventure&) {
   NotBuilt();
 }
 
@@ -49,9 +37,6 @@ void AddModeAnswers(AnswerTable& table) {
   table.OnSuccess(OnEnterDungeon);
   table.Always(OnClearDungeon);
   table.OnSuccess(OnBuyMaxDungeonTicket);
-  table.OnSuccess(OnStartAdventure);
-  table.OnSuccess(OnRewardAdventure);
-  table.OnSuccess(OnBoosterAdventure);
   table.Always(OnChallengeDungeonStart);
   table.Always(OnChallengeDungeonReward);
   table.Always(OnChallengeDungeonReset);

@@ -10,8 +10,13 @@ AdventureEvent AdventureEvent::From(const NetCommon::Data_AdventureEvent& data) 
   return {data.TimeIndex(), data.EventType(), data.RewardType(), data.RewardValue()};
 }
 
-bool AdventureManager::CheckFatigueHero(int uid) const {
-  return std::ranges::find(ListFatigueHero, uid, &FatigueHero::HeroUID) != ListFatigueHero.end();
+DateTime AdventureManager::FatigueEnd(int uid) const {
+  const auto entry = std::ranges::find(ListFatigueHero, uid, &FatigueHero::HeroUID);
+  return DateTime(entry == ListFatigueHero.end() ? 0 : entry->EndTimeTick);
+}
+
+void AdventureManager::EndFatigue(int uid) {
+  std::erase_if(ListFatigueHero, [uid](const FatigueHero& entry) { return entry.HeroUID == uid; });
 }
 
 void AdventureManager::RemoveSellHeroIcon(int uid) {

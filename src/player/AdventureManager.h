@@ -34,13 +34,14 @@ class AdventureManager : public MgrBase<AdventureManager> {
  public:
   bool Initialize() override { return true; }
 
-  bool CheckFatigueHero(int uid) const;
+  // In the past for a hero that needs no rest.
+  DateTime FatigueEnd(int uid) const;
+  void EndFatigue(int uid);
   void RemoveSellHeroIcon(int uid);
 
   HeroList ListAdventureHero;  // the party, as of the last login
   std::vector<AdventureEvent> ListAdventureEvent;
   std::vector<FatigueHero> ListFatigueHero;
-  bool HeroSelectScrollUpdateCheck = true;  // the window's pick list is still to be built
   DateTime Adventure_EndTime;
   int Adventure_Booster_Cnt = 0;
   AdventureState Adventure_State = AdventureState::Idle;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/BigInteger.h"
+#include "server/state/AdventureState.h"
 #include "server/state/HeroState.h"
 #include "server/state/ItemState.h"
 #include "server/state/JobState.h"
@@ -80,9 +81,10 @@ struct Account {
   DungeonState dungeon;
   ChallengeState challenge;
   DuelState duel;
+  AdventureState adventure;
 
   STORED_FIELDS(lastUid, profile, wallet, stage, heroes, items, magic, jobs, rebirth, shop, rewards, dungeon, challenge,
-                duel)
+                duel, adventure)
 };
 
 }  // namespace server

@@ -116,6 +116,7 @@ TEST_F(SceneTest, TasksNestFollowScaledTimeAndEndWithTheirObject) {
   const TaskHandle task = diarist.StartTask(diarist.Outer());
   diarist.Owner().Active(false);
   EXPECT_FALSE(task.IsRunning());
+  World::Reset();
 }
 
 TEST_F(SceneTest, ATaskMayDestroyItsOwnObjectAndADeadRefIsOnlyAFault) {
