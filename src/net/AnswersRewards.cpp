@@ -1,8 +1,11 @@
 // Answers about mail, achievements, minigames, attendance, jobs and server events.
+#include "app/CNGUIManager.h"
 #include "base/NotBuilt.h"
 #include "net/Answers.h"
+#include "player/PlayerMgr.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Rewards_generated.h"
+#include "ui/rewards/CGUI_QuestWin.h"
 
 using namespace NetCommon;
 
@@ -44,8 +47,15 @@ void OnEvtList(const NotifyEvtList&) {
   NotBuilt();
 }
 
-void OnAutoAlba(const ResponseAutoAlba&) {
-  NotBuilt();
+void OnAutoAlba(const ResponseAutoAlba& answer) {
+  const auto jobs = Window<CGUI_QuestWin>();
+  if (!Refused(answer.Result())) {
+    // A stage card may have automated the job while the answer was on its way.
+    if (jobs && PlayerMgr::Inst().AutoQuestIndex() <= answer.Id()) jobs->ServerAutoQuest(answer.Id(), true);
+    PlayerMgr::Inst().SetDia(answer.RemainJewel());
+    CNGUIManager::GetInstance().RefreshUIDia();
+  }
+  if (jobs) jobs->SettleAutoQuest();
 }
 
 }  // namespace
@@ -60,5 +70,5 @@ void AddRewardAnswers(AnswerTable& table) {
   table.OnSuccess(OnAttendInfo_TryAttend);
   table.OnSuccess(OnAttendEx);
   table.Always(OnEvtList);
-  table.OnSuccess(OnAutoAlba);
+  table.Always(OnAutoAlba);
 }

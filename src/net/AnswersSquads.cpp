@@ -1,4 +1,4 @@
-// Answers about the hero market, squads and their slots, the collection book and the rebirth element.
+// Answers about the hero market, squads and their slots, and the collection book.
 #include "base/NotBuilt.h"
 #include "net/Answers.h"
 #include "protocol/Heroes_generated.h"
@@ -36,10 +36,6 @@ void OnChangeSquad(const ResponseChangeSquad&) {
   NotBuilt();
 }
 
-void OnChangeAttribute(const ResponseChangeAttribute&) {
-  NotBuilt();
-}
-
 }  // namespace
 
 void AddSquadAnswers(AnswerTable& table) {
@@ -50,5 +46,4 @@ void AddSquadAnswers(AnswerTable& table) {
   table.OnSuccess(OnBuyHeroWaitSlot);
   table.OnSuccess(OnChangeHeroSlot);
   table.OnSuccess(OnChangeSquad);
-  table.OnSuccess(OnChangeAttribute);
 }

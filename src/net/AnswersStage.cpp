@@ -1,6 +1,7 @@
 // Answers of the idle loop: stage reports, field boxes, rebirth, and the rewards whose flags StageMedal keeps.
 #include "app/CNGUIManager.h"
 #include "base/Format.h"
+#include "data/Rules.h"
 #include "engine/platform/Analytics.h"
 #include "net/Answers.h"
 #include "net/NetworkManager.h"
@@ -8,6 +9,8 @@
 #include "protocol/Shop_generated.h"
 #include "protocol/Stage_generated.h"
 #include "stage/FieldBox.h"
+#include "ui/lobby/CGUI_ClassRoomWin.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/rewards/CGUI_RebirthWin.h"
 #include "ui/shop/CGUI_ShopWin.h"
 
@@ -63,6 +66,21 @@ void OnRevival(const ResponseRevival& answer) {
   if (window) window->RebirthBellComplete(answer);
 }
 
+void OnChangeAttribute(const ResponseChangeAttribute& answer) {
+  const auto window = Window<CGUI_RebirthWin>();
+  if (Refused(answer.Result())) {
+    if (window) window->IsChange = false;
+    return;
+  }
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.RebirthElemental = Rules::ElementOfAttribute(answer.Attribute());
+  if (window) window->ResponseChangeElemental();
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetProfileData();
+  if (const auto lobby = Window<CGUI_ClassRoomWin>(); lobby && !player.Hero().empty()) lobby->SetHero();
+  player.Dia(answer.RemainJewel());
+  CNGUIManager::GetInstance().RefreshUIDia();
+}
+
 }  // namespace
 
 void AddStageAnswers(AnswerTable& table) {
@@ -71,4 +89,5 @@ void AddStageAnswers(AnswerTable& table) {
   table.OnSuccess(OnRewardMedal);
   table.Always(OnFreeOffer);
   table.Always(OnRevival);
+  table.Always(OnChangeAttribute);
 }

@@ -2,10 +2,8 @@
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
 #include "core/Util.h"
-#include "data/ProgressRecords.h"
 #include "engine/platform/Settings.h"
 #include "player/PlayerMgr.h"
-#include "player/QuestCellData.h"
 #include "stage/GoldPlusAlphaComponent.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
@@ -88,14 +86,7 @@ bool PlayerMgr::SetGold(GoodsType goodstype, SpendType spendtype, const BigInteg
 
 void PlayerMgr::RefreshGoldDisplays() {
   if (const auto hud = Window<CGUI_MainUIWin>()) hud->Gold(Util::ParseString(m_Gold));
-  if (const auto jobs = Window<CGUI_QuestWin>()) {
-    jobs->SetAutoQuestCover(GoodsType::Gold);
-    jobs->UpdateGoldSprites();
-    for (const auto& job : Quest) {
-      if (job->Use) continue;
-      jobs->UpdateGoldCell(job->DB->Index, Util::ParseSecond(job->CalcEndTime()), job->CalcOpenGold() < m_Gold);
-    }
-  }
+  if (const auto jobs = Window<CGUI_QuestWin>()) jobs->RefreshGoldCovers();
   if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshLevelUpCovers();
 }
 

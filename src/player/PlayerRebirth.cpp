@@ -1,9 +1,6 @@
 #include "app/CNGUIManager.h"
-#include "app/ObjectPooling.h"
-#include "app/SoundMgr.h"
 #include "core/Util.h"
 #include "data/Rules.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
@@ -16,32 +13,15 @@
 #include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 #include "ui/rewards/CGUI_RebirthWin.h"
+#include "ui/rewards/RebirthEffect.h"
 #include "ui/shop/CGUI_ShopWin.h"
 
 namespace {
 
 constexpr int kStartingGold = 10;
-// Real seconds from the answer to the first stage of the new run, and to the end of the effect that covers it.
-constexpr float kNewRunDelay = 2;
 constexpr float kEffectSeconds = 5;
 
-void PlayEffect() {
-  const Ref<engine::Object> effect = ObjectPooling::Inst().GetObject("Rebirth_Effect");
-  if (!effect) return;
-  effect->Active(true);
-  effect->LocalPosition({});
-  effect->LocalScale(100);
-  if (const auto skeleton = effect->GetBelow<engine::Skeleton>()) {
-    skeleton->Restart();
-    skeleton->RealTime = true;
-  }
-  engine::Tween::Delay(kEffectSeconds, [effect] {
-    if (effect) effect->Active(false);
-  }).RealTime();
-}
-
 void StartNewRun() {
-  SoundMgr::Inst().PlayOneShot(SoundType::rebirth_start);
   if (const auto window = Window<CGUI_RebirthWin>()) {
     StageMgr::Inst().NextStage(false, false);
     StageMgr::Inst().StageStart();
@@ -93,8 +73,8 @@ BigInteger PlayerMgr::RevivalHonor() const {
 }
 
 void PlayerMgr::ReBirth(const NetCommon::ResponseRevival& respon) {
-  PlayEffect();
-  engine::Tween::Delay(kNewRunDelay, StartNewRun).RealTime();
+  PlayRebirthEffect(kEffectSeconds);
+  engine::Tween::Delay(kRebirthFlashDelay, StartNewRun).RealTime();
 
   const BigInteger medals = Util::TryParseBigInteger(NetCommon::OrEmpty(respon.RemainMedal()), 10).value_or(m_Medal);
   const BigInteger gainedBefore = Util::TryParseBigInteger(m_RebirthTotalMedalCount).value_or(0);

@@ -1,7 +1,8 @@
-#include "base/NotBuilt.h"
 #include "data/DBMgr.h"
 #include "data/ProgressRecords.h"
+#include "protocol/Rewards_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "server/Wallet.h"
 #include "server/features/Features.h"
 
 namespace server {
@@ -17,12 +18,28 @@ void FillSnapshot(Call& call, ResponseUserInfoT& snapshot) {
   }
 }
 
+void SetLevel(Call& call, const RequestAlbaLvUpdateT& request) {
+  Require(call.tables.Get<DBQuest>(request.Id) && request.Level >= 1, PacketResult::InvalidIndex);
+  call.account.jobs.levels[request.Id] = request.Level;
+}
+
+// Stage cards automate jobs without a request, so the job may lie beyond the next one. Gold is the client's to take.
+void Automate(Call& call, const RequestAutoAlbaT& request, ResponseAutoAlbaT& answer) {
+  JobState& jobs = call.account.jobs;
+  const DBQuest& job = Found(call.tables.Get<DBQuest>(request.Id), PacketResult::InvalidIndex);
+  Require(request.Type == MatterType::Coin || request.Type == MatterType::Jewel, PacketResult::InvalidMatterType);
+  Require(job.Index >= jobs.autoAlba, PacketResult::AlreadySold);
+  answer.RemainJewel = Pay(call, MatterType::Jewel, request.Type == MatterType::Jewel ? job.AutoCash : 0).ToInt64();
+  answer.Id = job.Index;
+  jobs.autoAlba = job.Index + 1;
+}
+
 }  // namespace
 
 void AddJobs(Routes& routes) {
   routes.onSnapshot.push_back(FillSnapshot);
-
-  NotBuilt();
+  routes.On(SetLevel);
+  routes.On(Automate);
 }
 
 }  // namespace server

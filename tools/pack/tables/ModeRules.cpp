@@ -71,6 +71,7 @@ void CheckChallenge(const Rules& rules) {
 void CheckJobs(const Rules& rules) {
   rules.ForEachNumbered<DBQuest>("Quest.csv", 25, [](const DBQuest& job, const Row& row) {
     row.Texts(job.Name);
+    row.Uses("picture", job.Icon);
     row.Check(job.Time >= 1 && job.OpenGold > 0 && job.UpgradeGold > 0, "time and prices must be 1 or more");
     row.Check(job.Index != 1 || job.OpenGold <= 10, "a run starts with 10 gold, which must open the first job");
     row.Refers<DBQuestSubInfo>(job.Index, "description of job");
