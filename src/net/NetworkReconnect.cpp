@@ -31,6 +31,7 @@ void RedrawSnapshotLists() {
 // Ends what waits for an answer that was lost with the connection, and asks again for what the snapshot lacks.
 void SettleInterruptions(NetworkManager& network) {
   PlayerMgr& player = PlayerMgr::Inst();
+  if (const auto rebirth = Window<CGUI_RebirthWin>()) rebirth->IsChange = false;
   if (player.IsProgressRebirth) {
     if (const auto rebirth = Window<CGUI_RebirthWin>()) rebirth->FailRebirth();
     player.IsProgressRebirth = false;

@@ -10,8 +10,8 @@ using Rebirth = ServerTest;
 
 TEST_F(Jobs, LevelsAreStoredAsReported) {
   for (const auto& [id, level] : {std::pair{2, 1}, {2, 101}, {3, 0}, {999, 1}}) {
-    Send(RequestAlbaLvUpdateT{.Id = id, .Level = level});
-    EXPECT_TRUE(replies.empty());
+    const auto answer = Ask<ResponseAlbaLvUpdateT>(RequestAlbaLvUpdateT{.Id = id, .Level = level});
+    EXPECT_EQ(answer.Result, id == 2 ? PacketResult::Success : PacketResult::InvalidIndex);
   }
   EXPECT_EQ(Stored().jobs.levels, (std::map<int, int>{{2, 101}}));
 }

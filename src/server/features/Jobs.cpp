@@ -18,9 +18,10 @@ void FillSnapshot(Call& call, ResponseUserInfoT& snapshot) {
   }
 }
 
-void SetLevel(Call& call, const RequestAlbaLvUpdateT& request) {
+void SetLevel(Call& call, const RequestAlbaLvUpdateT& request, ResponseAlbaLvUpdateT& answer) {
   Require(call.tables.Get<DBQuest>(request.Id) && request.Level >= 1, PacketResult::InvalidIndex);
-  call.account.jobs.levels[request.Id] = request.Level;
+  answer.Id = request.Id;
+  answer.Level = call.account.jobs.levels[request.Id] = request.Level;
 }
 
 // Stage cards automate jobs without a request, so the job may lie beyond the next one. Gold is the client's to take.
