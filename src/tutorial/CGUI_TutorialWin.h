@@ -10,4 +10,9 @@ class CGUI_TutorialWin : public INGUIWin {
   void Init() override;
   void SettingTutorialDoorActive(bool active);
   bool ProgressTutorialForBackBtn();
+
+  // The step of the running lesson.
+  int TutorialTextFlow = 0;
+  // The magic lesson's button, over the first slot of the skill bar.
+  Ref<engine::Object> SkillBtn;
 };

@@ -17,4 +17,7 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   int Tutorial_Reward_Check = 0;
   int Tutorial_Enemy_Kill_Cnt = 0;
   bool isEndIntroFade = false;
+  // Whether the job tab and the hero tab have been used.
+  bool Tutorial_Alba_FirstStart_Check = false;
+  bool Tutorial_Hero_FirstClick_Check = false;
 };

@@ -10,3 +10,7 @@ void CGUI_MagicWin::Init() {
 void CGUI_MagicWin::RefreshRows() {
   NotBuilt();
 }
+
+void CGUI_MagicWin::SettingMagicPage(int) {
+  NotBuilt();
+}

@@ -9,4 +9,5 @@ class CGUI_MagicWin : public INGUIWin {
 
   void Init() override;
   void RefreshRows();
+  void SettingMagicPage(int page);
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/INGUIWin.h"
+#include "ui/lobby/StageOverlay.h"
 
 // The overlay that announces a boss.
-class CGUI_BossWarnig : public INGUIWin {
+class CGUI_BossWarnig : public StageOverlay {
  public:
   static constexpr std::string_view kName = "BossWarning";
 
-  void Init() override;
+  CGUI_BossWarnig() : StageOverlay(SoundType::boss_warning) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/INGUIWin.h"
+#include "ui/lobby/StageOverlay.h"
 
-// The overlay of a fall back to an earlier stage.
-class CGUI_RetroTimeWin : public INGUIWin {
+// The overlay that announces a run of retro stages.
+class CGUI_RetroTimeWin : public StageOverlay {
  public:
   static constexpr std::string_view kName = "RetroTime_Win";
 
-  void Init() override;
+  CGUI_RetroTimeWin() : StageOverlay(SoundType::card_ready) {}
 };

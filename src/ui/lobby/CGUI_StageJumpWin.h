@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/INGUIWin.h"
+#include "ui/lobby/StageOverlay.h"
 
 // The overlay of a jump over several stages.
-class CGUI_StageJumpWin : public INGUIWin {
+class CGUI_StageJumpWin : public StageOverlay {
  public:
   static constexpr std::string_view kName = "StageJump_Win";
 
-  void Init() override;
+  CGUI_StageJumpWin() : StageOverlay(SoundType::card_get) {}
 };

@@ -14,3 +14,11 @@ void CGUI_PVPWin::SettingEnemyHpBar(int, float) {
 void CGUI_PVPWin::OpenForceQuitPopup() {
   NotBuilt();
 }
+
+void CGUI_PVPWin::SettingHiddenMagic(int) {
+  NotBuilt();
+}
+
+void CGUI_PVPWin::SettingEnemyMagic() {
+  NotBuilt();
+}

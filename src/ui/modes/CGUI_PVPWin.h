@@ -10,4 +10,6 @@ class CGUI_PVPWin : public INGUIWin {
   void Init() override;
   void SettingEnemyHpBar(int index, float value);
   void OpenForceQuitPopup();
+  void SettingHiddenMagic(int magicidx);
+  void SettingEnemyMagic();
 };

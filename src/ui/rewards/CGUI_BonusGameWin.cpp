@@ -6,3 +6,7 @@ void CGUI_BonusGameWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_BonusGameWin::CalcuCooltime() {
+  NotBuilt();
+}

@@ -8,4 +8,5 @@ class CGUI_BonusGameWin : public INGUIWin {
   static constexpr std::string_view kName = "BonusGame_Win";
 
   void Init() override;
+  void CalcuCooltime();
 };

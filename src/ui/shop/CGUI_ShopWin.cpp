@@ -26,3 +26,7 @@ void CGUI_ShopWin::SetMoveCashBuy() {
 void CGUI_ShopWin::SetMove(ShopCategory) {
   NotBuilt();
 }
+
+void CGUI_ShopWin::RefreshRows() {
+  NotBuilt();
+}

@@ -18,4 +18,5 @@ class CGUI_ShopWin : public INGUIWin {
   void SetMoveSpeedBuy();
   void SetMoveCashBuy();
   void SetMove(ShopCategory category);
+  void RefreshRows();
 };

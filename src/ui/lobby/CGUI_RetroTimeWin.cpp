@@ -1,8 +1,0 @@
-#include "ui/lobby/CGUI_RetroTimeWin.h"
-
-#include "base/NotBuilt.h"
-
-void CGUI_RetroTimeWin::Init() {
-  INGUIWin::Init();
-  NotBuilt();
-}
