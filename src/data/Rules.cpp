@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "core/Constant.h"
 #include "data/DBMgr.h"
+#include "data/HeroRecords.h"
 #include "data/ItemRecords.h"
 
 namespace Rules {
@@ -19,6 +20,11 @@ constexpr std::array kWireElements = {ElementalType::Water, ElementalType::Wind,
                                       ElementalType::Fire, ElementalType::Nature};
 constexpr int kFirstElementMatter = 10;
 constexpr int kAttributeCount = 4;
+
+template <size_t N>
+int Nearest(const std::array<int, N>& table, int index) {
+  return table[std::clamp(index, 0, Count(table) - 1)];
+}
 
 }  // namespace
 
@@ -59,6 +65,19 @@ PvpLeagueType LeagueOfScore(int score) {
 
 int LeagueFloor(PvpLeagueType league) {
   return kLeagueFloors.at(static_cast<size_t>(league));
+}
+
+int GoldLevelCap(const DBHero& hero) {
+  const bool isLifted = hero.GoldLimit == HeroGoldLimit::NO;
+  return Constant::MaxSoldierLevel + (isLifted ? Nearest(Constant::MaxSoldierPlusLevel, hero.Rank - 1) : 0);
+}
+
+int HeroPrice(const DBHero& hero, bool inJewels) {
+  return Nearest(inJewels ? Constant::HeroBuyDia : Constant::HeroBuyMedal, hero.Rank - 1);
+}
+
+int DeckSlotPrice(int deckSlots) {
+  return Nearest(Constant::SlotAddDia, deckSlots - Constant::DefaultHeroSlot);
 }
 
 int ItemEffectValue(int base, int itemLevel) {

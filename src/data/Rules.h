@@ -12,6 +12,7 @@ enum class MatterType : uint8_t;
 
 class DBMgr;
 enum class ItemType;
+struct DBHero;
 struct DBItemUpgradeCost;
 
 namespace Rules {
@@ -31,6 +32,13 @@ int OfflineStage(int stage, int highestStage, int minutes, int offlineRunLevel);
 PvpLeagueType LeagueOfScore(int score);
 // The lowest score of a league.
 int LeagueFloor(PvpLeagueType league);
+
+int GoldLevelCap(const DBHero& hero);
+// What an offer of the hero shop costs, in jewels or in medals.
+int HeroPrice(const DBHero& hero, bool inJewels);
+// The jewels for one more slot.
+int DeckSlotPrice(int deckSlots);
+inline constexpr int kWaitingSlotPrice = 50;
 
 // What an item's effect of strength `base` is worth at an item level.
 int ItemEffectValue(int base, int itemLevel);

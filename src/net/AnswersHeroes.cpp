@@ -11,10 +11,6 @@ void OnReinforceHero(const ResponseReinforceHero&) {
   NotBuilt();
 }
 
-void OnReinforceHeroFromGold(const ResponseReinforceHeroFromGold&) {
-  NotBuilt();
-}
-
 void OnRecoverHero(const ResponseRecoverHero&) {
   NotBuilt();
 }
@@ -27,7 +23,6 @@ void OnSellHero(const ResponseSellHero&) {
 
 void AddHeroAnswers(AnswerTable& table) {
   table.OnSuccess(OnReinforceHero);
-  table.OnSuccess(OnReinforceHeroFromGold);
   table.OnSuccess(OnRecoverHero);
   table.OnSuccess(OnSellHero);
 }

@@ -22,7 +22,10 @@ constexpr int kSecondsToConnect = 10;
 constexpr int kSecondsToBeAnswered = 30;
 
 void RedrawSnapshotLists() {
-  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->ScrollSetting(SoldierScrollType::Soldier);
+  if (const auto heroes = Window<CGUI_HeroWin>()) {
+    heroes->SettleLostLevelUps();
+    heroes->ScrollSetting(SoldierScrollType::Soldier);
+  }
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->Reset();
   PlayerMgr::Inst().CheckCardAutoIndex(false);
   if (const auto items = Window<CGUI_ItemWin>(); items && items->MemInit) items->ScrollSetting();

@@ -6,3 +6,7 @@ void CGUI_HeroCollecionInfoWin::Init() {
   INGUIWin::Init();
   NotBuilt();
 }
+
+void CGUI_HeroCollecionInfoWin::Set_PopUp(int, bool, int) {
+  NotBuilt();
+}

@@ -8,4 +8,5 @@ class CGUI_HeroCollecionInfoWin : public INGUIWin {
   static constexpr std::string_view kName = "HeroCollection_InfoWin";
 
   void Init() override;
+  void Set_PopUp(int index, bool fromDetail, int transValue);
 };

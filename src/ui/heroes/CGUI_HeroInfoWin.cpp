@@ -18,3 +18,11 @@ void CGUI_HeroInfoWin::HeroInfoMedal(const std::string&) {
 void CGUI_HeroInfoWin::LevelUpCheckCover() {
   NotBuilt();
 }
+
+void CGUI_HeroInfoWin::SettingForTutorial() {
+  NotBuilt();
+}
+
+void CGUI_HeroInfoWin::SettingHeroInfomation(HeroPtr) {
+  NotBuilt();
+}

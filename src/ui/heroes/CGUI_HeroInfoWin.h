@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/INGUIWin.h"
+#include "player/PlayerTypes.h"
 
 // One hero in detail, with medal levels, evolution and transcendence.
 class CGUI_HeroInfoWin : public INGUIWin {
@@ -14,4 +15,6 @@ class CGUI_HeroInfoWin : public INGUIWin {
 
   // The UID of a hero that was moved or sold, whose row closing takes out of the hero list.
   int HeroCell_Index = 0;
+  void SettingForTutorial();
+  void SettingHeroInfomation(HeroPtr hero);
 };

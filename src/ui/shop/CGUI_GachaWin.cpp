@@ -10,3 +10,7 @@ void CGUI_GachaWin::Init() {
 void CGUI_GachaWin::UpdateBraveGachaBonusGuage() {
   NotBuilt();
 }
+
+void CGUI_GachaWin::EndDraw() {
+  NotBuilt();
+}

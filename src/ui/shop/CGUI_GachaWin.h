@@ -9,4 +9,5 @@ class CGUI_GachaWin : public INGUIWin {
 
   void Init() override;
   void UpdateBraveGachaBonusGuage();
+  void EndDraw();
 };

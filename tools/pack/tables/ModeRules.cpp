@@ -101,6 +101,7 @@ void CheckCards(const Rules& rules) {
   int stage = 0;
   rules.ForEachNumbered<DBCardGet>("CardGet.csv", 1, [&](const DBCardGet& card, const Row& row) {
     row.Texts(card.Title, card.Info);
+    row.Uses("picture", "CardGet/" + card.Icon_Name);
     row.Check(card.Stage > std::exchange(stage, card.Stage), "stages must rise");
     if (card.Type == 0) {
       row.Texts(card.SubInfo);

@@ -1,0 +1,103 @@
+#include "app/CNGUIManager.h"
+#include "app/GUITestScrollView.h"
+#include "data/DBMgr.h"
+#include "data/HeroRecords.h"
+#include "engine/widgets/Grid.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+#include "player/QuestCellData.h"
+#include "support/PlayTest.h"
+#include "ui/heroes/CGUI_CardGetInfoWin.h"
+#include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/heroes/GoldLevels.h"
+#include "ui/heroes/HeroCell.h"
+
+namespace {
+
+class HeroTabSlow : public PlayTest {
+ protected:
+  void SetUp() override {
+    Start({.account = "early"});
+    Play("enter\n tap Bottom_Win/Hero_Btn\n wait 0.5");
+  }
+
+  static HeroCell& FirstRow() { return *Window<CGUI_HeroWin>()->MemScroll->Grid().RowOf(0)->Require<HeroCell>(); }
+  static HeroCellData& FirstHero() { return *FirstRow().Record(); }
+  static BigInteger Cost(int levels) { return GoldLevelCost(*FirstHero().DB, FirstHero().Level, levels).value(); }
+
+  // Without jobs, no gold comes in meanwhile.
+  static void FixGold(const BigInteger& gold) {
+    for (const auto& job : PlayerMgr::Inst().Quest) job->Use = false;
+    PlayerMgr::Inst().Gold(gold);
+  }
+};
+
+TEST_F(HeroTabSlow, OffersFollowTheGoldAndTheCap) {
+  const DBHero& hero = *DBMgr::Inst().Get<DBHero>(153);
+  const struct {
+    int level, affordable, large, small;
+  } cases[] = {{1, 4, 0, 0},      {1, 7, 0, 5},      {1, 45, 40, 5},      {1, 99, 90, 5},     {1, 140, 100, 10},
+               {1, 190, 190, 10}, {1, 995, 900, 10}, {1, 1100, 1000, 10}, {1150, 300, 50, 5}, {1050, 300, 100, 10}};
+  for (const auto& [level, affordable, large, small] : cases) {
+    const BigInteger gold = GoldLevelCost(hero, level, affordable).value();
+    const LevelOffers offers = FindLevelOffers(hero, level, gold).value_or(LevelOffers{});
+    EXPECT_EQ(std::pair(offers.large.levels, offers.small.levels), std::pair(large, small))
+        << level << " " << affordable;
+    EXPECT_EQ(offers.large.cost, GoldLevelCost(hero, level, large));
+  }
+}
+
+TEST_F(HeroTabSlow, ALevelIsPaidOnceAndOnlyIfItArrives) {
+  const int level = FirstHero().Level;
+  const BigInteger gold = Cost(50);
+  const BigInteger rest = gold - Cost(1);
+  FixGold(gold);
+  FirstRow().LevelUp(1);
+  FirstRow().LevelUp(1);
+  EXPECT_EQ(PlayerMgr::Inst().Gold(), rest);
+  Play("wait 0.2");
+  EXPECT_EQ(FirstHero().Level, level + 1);
+
+  const auto window = Window<CGUI_HeroWin>();
+  const BigInteger before = PlayerMgr::Inst().Gold();
+  ASSERT_TRUE(window->OrderLevelUp(FirstHero().UID, 9999, before));
+  Play("wait 0.2");
+  EXPECT_GE(PlayerMgr::Inst().Gold(), before) << "refused";
+  EXPECT_FALSE(window->AwaitsLevelUp(FirstHero().UID));
+
+  NetworkManager::Inst().CutConnection();
+  FirstRow().LevelUp(10);
+  Play("wait 8");
+  EXPECT_EQ(FirstHero().Level, level + 1);
+  EXPECT_GE(PlayerMgr::Inst().Gold(), before) << "lost with the connection";
+  EXPECT_FALSE(window->AwaitsLevelUp(FirstHero().UID));
+}
+
+TEST_F(HeroTabSlow, NewPassivesAreAnnouncedInTurn) {
+  ASSERT_EQ(FirstHero().Level, 85);
+  FixGold(Cost(75));
+  FirstRow().LevelUp(75);
+  Play(R"(wait 0.2
+          expect text Hero_Row/PassiveName "Lv.100 passive!"
+          tap Hero_Row/PassiveBtn
+          expect text Hero_Row/PassiveName "Lv.150 passive!"
+          tap Hero_Row/PassiveBtn
+          expect hidden PassiveBtn)");
+}
+
+TEST_F(HeroTabSlow, ARefusedReshuffleLiftsTheDoor) {
+  Play("tap Soldier_Buy_Btn\n until hidden HeroDoor\n wait 3\n tap Soldier_Buy_Btn\n wait 5");
+  PlayerMgr::Inst().SoldierChangeTime({});
+  Play("tap Soldier_Buy_Btn\n until shown PublicPoup_Win 3\n until hidden HeroDoor 3");
+}
+
+TEST_F(HeroTabSlow, AWonCardSpinsInAndTheBackKeyPutsItAway) {
+  PlayerMgr::Inst().Stage(75);
+  PlayerMgr::Inst().StageCardGetCheck();
+  Play("wait 0.3\n expect hidden CardGetInfoWin/OK_Btn\n back\n expect hidden CardGetInfoWin");
+  const auto window = Window<CGUI_CardGetInfoWin>();
+  EXPECT_FALSE(window->IsStage);
+  EXPECT_EQ(window->MemWin->Find("Card")->LocalRotation().y, 0);
+}
+
+}  // namespace
