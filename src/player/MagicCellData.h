@@ -29,6 +29,8 @@ class MagicCellData : public IReuseCellData {
   // One line on what the magic does; an attack shows its damage with the current squad.
   std::string GetMagicInfo() const { return GetMagicInfoByLevel(Level); }
   std::string GetMagicInfoByLevel(int level) const;
+  // The list's line. It rounds an attack's damage twice, and so may show a little less.
+  std::string GetListInfo() const;
 
   const DBMagic* db = nullptr;
   bool isHaveMagic = false;
