@@ -245,12 +245,14 @@ void ReadAchievements(PlayerMgr& player, const Snapshot& info) {
 
 void ReadJobs(PlayerMgr& player, const Snapshot& info) {
   player.AutoQuestIndex(info.AutoAlba());
+  player.OpenQuestIndex(-1);
   player.Quest.clear();
   for (const auto* entry : OrEmpty(info.Alba())) {
     if (Count(player.Quest) == DBMgr::Inst().GetAll<DBQuest>().Count()) break;
     const auto* db = Lookup<DBQuest>(entry->ID(), "job");
     if (!db) continue;
     QuestCellData& job = player.AddJob(*db, entry->Level());
+    if (job.Use) player.OpenQuestIndex(job.Index);
     const int64_t secondsLeft = player.LoadQuestSeconds(job.Index, job);
     if (secondsLeft == job.CalcEndTime()) continue;
     job.EndTimeTick = player.GameTime.AddSeconds(static_cast<double>(secondsLeft)).Ticks();

@@ -38,7 +38,7 @@ void Revive(Call& call, const RequestRevivalT& request, ResponseRevivalT& answer
   const int level = Rules::RebirthLevelAfter(rebirth.level, request.Stage);
   Require(request.Stage >= Constant::ReBirthPossibleStage && level <= std::numeric_limits<int16_t>::max(),
           PacketResult::InvalidRevivalStage);
-  Require(request.ItemPercent >= 0, PacketResult::ErrorAction);
+  Require(request.ItemPercent >= 0, PacketResult::UnknownError);
 
   answer.RemainJewel = Pay(call, MatterType::Jewel, request.UseJewel ? Rules::kDoubleRebirthJewels : 0).ToInt64();
   answer.RemainMedal = Gain(call, MatterType::Medal, MedalsFor(call, request)).ToString();

@@ -114,7 +114,7 @@ void QuestCell::Refresh() {
   Show("Level Label", m_Data->Use);
   Show("Peak_Efficiency", m_Data->Use && m_Data->Index == PlayerMgr::Inst().PeakeffiencyAlbaIndex);
   SetActiveTouch(m_Data->Use && !m_Data->Click && !m_Data->Auto);
-  ShowAutoCover();
+  AutoCoverSpriteCheage();
 
   if (const auto window = Window<CGUI_QuestWin>()) window->SettingTotalOpenGold();
   m_Data->Use ? ShowOpened() : ShowLocked();
@@ -141,7 +141,7 @@ void QuestCell::ShowLevel() {
   UpdateGoldSprite();
 }
 
-void QuestCell::ShowAutoCover() {
+void QuestCell::AutoCoverSpriteCheage() {
   const bool byCard = m_Data->DB->Index <= PlayerMgr::Inst().CardAutoIndex;
   SetSprite("AutoCoverSprite", byCard ? "card_passive" : "auto_quest_cover");
   Show("AutoCover", m_Data->Use && m_Data->Auto);
@@ -177,7 +177,7 @@ void QuestCell::UpdateGoldSprite() {
 void QuestCell::UpdateActiveTouch() {
   SetActiveTouch(false);
   Hide("ShineCover");
-  ShowAutoCover();
+  AutoCoverSpriteCheage();
 }
 
 void QuestCell::OnClickTexture() {

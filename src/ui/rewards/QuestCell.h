@@ -27,7 +27,7 @@ class QuestCell : public ListRow<QuestCellData> {
   void ShowOpened();
   void ShowLocked();
   void ShowLevel();
-  void ShowAutoCover();
+  void AutoCoverSpriteCheage();
   // `cover`: the job is locked. `insertquest`: the player can afford to open it.
   void SetCover(bool cover, bool insertquest);
   void SetActiveTouch(bool active);
