@@ -124,8 +124,7 @@ TEST_F(LivingField, ADropThatTimedOutArcsAgainAtItsNextUse) {
 TEST_F(LivingField, AGainLabelFadesInTheSameRealTimeAtAnyGameSpeed) {
   const Ref<engine::Object> label = ObjectPooling::Inst().GetObject("GoldPlusPanel");
   for (const float speed : {1.f, 2.5f}) {
-    PlayerMgr::Inst().NowTimeScale = speed;
-    engine::Time::Scale(speed);
+    PlayerMgr::Inst().RewardTime(speed, true);
     label->Active(true);
     label->Require<GoldPlusAlphaComponent>()->Go(GoodsType::Gold);
     EXPECT_FALSE(Driver().WaitUntil([&] { return !label->Active(); }, 0.7));
