@@ -53,8 +53,9 @@ struct Profile {
   DateTime lastActive;
   // The start of an absence that the client has not yet asked about.
   std::optional<DateTime> awaySince;
+  bool readsKorean = false;  // by the device of the last login
 
-  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince)
+  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince, readsKorean)
 };
 
 // All that the server knows of one player.

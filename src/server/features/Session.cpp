@@ -5,12 +5,15 @@
 #include "server/Store.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
+#include "server/features/Notices.h"
 
 namespace server {
 namespace {
 
 constexpr int kProtocolVersion = 20;
 constexpr int kGuestIdLength = 32;
+constexpr int kKoreanDevice = 23;
+constexpr int kEnteringGame = 0;
 
 Credential CredentialOf(LoginSubType subtype) {
   Require(subtype == LoginSubType::Guest || subtype == LoginSubType::Google, PacketResult::UnknownError);
@@ -87,6 +90,7 @@ void Login(Call& call, const RequestLoginT& request, ResponseLoginT& answer) {
   // A visit that never got past the title leaves the absence unclaimed.
   Profile& profile = call.account.profile;
   if (!profile.awaySince) profile.awaySince = profile.lastActive;
+  profile.readsKorean = request.SystemLanguage == kKoreanDevice;
   for (const Routes::Hook catchUp : AllRoutes().onCatchUp) catchUp(call);
   for (const Routes::Hook greet : AllRoutes().onLogin) greet(call);
 
@@ -109,6 +113,7 @@ void ServerTime(Call& call, const RequestServerTimeT& request, ResponseServerTim
   answer.Tick = call.now.Ticks();
   answer.Flag = request.Flag;
   answer.OfflineTime = std::exchange(call.account.profile.awaySince, {}).value_or(call.now).Ticks();
+  if (request.Flag == kEnteringGame) Greet(call);
 }
 
 void Pause(Call& call, const RequestPauesT&) {

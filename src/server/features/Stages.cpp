@@ -1,6 +1,7 @@
 #include "protocol/Stage_generated.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
+#include "server/features/Notices.h"
 
 namespace server {
 namespace {
@@ -31,6 +32,7 @@ void TakeReport(Call& call, int stage, const std::string& goldText) {
 
 void ReportStage(Call& call, const RequestC2SGold_StageT& request, ResponseC2SGold_StageT&) {
   const bool advanced = request.Stage > call.account.stage.current;
+  AnnounceRecord(call, request.Stage);
   TakeReport(call, request.Stage, request.Gold);
   // The player is plainly there: a reconnection in the middle of play began no absence.
   call.account.profile.awaySince.reset();
