@@ -1,7 +1,10 @@
 #include <set>
 
 #include "core/Constant.h"
+#include "data/DBMgr.h"
+#include "data/HeroRecords.h"
 #include "protocol/Heroes_generated.h"
+#include "protocol/Stage_generated.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -97,6 +100,18 @@ TEST_F(HeroShop, GoldLevelsOnlyRiseAndStopAtTheCap) {
   EXPECT_EQ(raise(1200).Level, 1200);
   EXPECT_EQ(raise(50).Level, 1200);
   EXPECT_EQ(raise(1201).Result, WrongEnchantLevel);
+}
+
+TEST_F(ServerTest, StagesPayTheMedalsThatTheirCardsPromise) {
+  DBMgr tables;
+  tables.LoadDataBase();
+  int total = 0;
+  for (const DBCardGet& card : tables.GetAll<DBCardGet>()) {
+    if (card.Type != 0) continue;
+    total += card.Value;
+    EXPECT_EQ(Ask<ResponseRewardMedalT>(RequestRewardMedalT{.Stage = card.Stage}).RemainMedal, std::to_string(total));
+  }
+  EXPECT_GT(total, 0);
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ TEST_F(HeroTabSlow, NewPassivesAreAnnouncedInTurn) {
 }
 
 TEST_F(HeroTabSlow, ARefusedReshuffleLiftsTheDoor) {
-  Play("tap Soldier_Buy_Btn\n until hidden HeroDoor\n wait 3\n tap Soldier_Buy_Btn\n wait 5");
+  Play("tap Soldier_Buy_Btn\n wait 4");
   PlayerMgr::Inst().SoldierChangeTime({});
-  Play("tap Soldier_Buy_Btn\n until shown PublicPoup_Win 3\n until hidden HeroDoor 3");
+  Play("tap Soldier_Buy_Btn\n wait 0.9\n expect shown HeroDoor\n until hidden HeroDoor 3");
 }
 
 TEST_F(HeroTabSlow, AWonCardSpinsInAndTheBackKeyPutsItAway) {

@@ -205,6 +205,7 @@ void HeroCell::SetUpgradeSprite(bool isActive) {
   rightlevelcount = offers.small.levels;
   ShowOffer("Left", offers.large);
   ShowOffer("Right", offers.small);
+  Show("Soldier Status Group", !ShowsOffers());
 }
 
 void HeroCell::ShowOffer(std::string_view side, const LevelOffer& offer) {

@@ -1,17 +1,13 @@
 // What the hero tab sells for jewels: deck slots, waiting-room slots and new offers.
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "app/LanguageM.h"
 #include "app/ObjectPooling.h"
 #include "app/SoundMgr.h"
-#include "base/Numbers.h"
 #include "core/Constant.h"
 #include "data/Rules.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/Effects.h"
+#include "ui/common/Countdown.h"
 #include "ui/common/MarketDoor.h"
 #include "ui/common/Shortage.h"
 #include "ui/heroes/CGUI_HeroWin.h"
@@ -127,7 +123,6 @@ void CGUI_HeroWin::ResetHeroDoor() {
 void CGUI_HeroWin::ShowCountdown() {
   const TimeSpan left = UntilFreeReshuffle();
   const bool isOver = left.Ticks() < 0;
-  SetText("Soldier_Buy_Time",
-          isOver ? "" : fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+  SetText("Soldier_Buy_Time", isOver ? "" : CountdownText(left));
   Find("Soldier_Change_Title")->LocalPosition(isOver ? Vec3::All(1) : Soldier_Change_Title_Pos);
 }
