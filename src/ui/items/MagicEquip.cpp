@@ -89,11 +89,9 @@ void CGUI_MagicWin::InitUnequipPopUpOpen() {
   SetText("Magic_Unequip_PopUp/Magic_Info", magic.GetMagicInfo());
 }
 
-// The tab bar stays within reach of the popup, and may have turned the page to an empty slot.
 void CGUI_MagicWin::OnClickUnequipPopUpOkBtn() {
-  if (const int position = PageSlots().at(m_Top_Magic_Btn_Input_Index); position >= 0) {
-    NetworkManager::Inst().RequestUnequipMagic(RecordAt(position).Index, PlayerMgr::Inst().MagicNowSlot);
-  }
+  const DBMagic& magic = RecordAt(PageSlots().at(m_Top_Magic_Btn_Input_Index));
+  NetworkManager::Inst().RequestUnequipMagic(magic.Index, PlayerMgr::Inst().MagicNowSlot);
   UnequipPopUpClose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CNGUIManager.h"
 #include "base/Numbers.h"
+#include "data/MagicRules.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
@@ -28,8 +29,6 @@ constexpr TabInfo kTabs[] = {{"ClassRoom_Btn", CGUI_ClassRoomWin::kName, HelpPag
                              {"Hero_Btn", CGUI_HeroWin::kName, HelpPageType::Hero},
                              {"Magic_Btn", CGUI_MagicWin::kName, HelpPageType::Skill},
                              {"Shop_Btn", CGUI_ShopWin::kName, HelpPageType::Shop}};
-
-constexpr int kAttackMagicPage = 1;
 
 Vec3 ParkedPosition(int tab) {
   return {900.f * static_cast<float>(tab + 1), 0, 0};
@@ -85,7 +84,7 @@ void CGUI_BottomWin::PreparePage(int tab) {
     SetHeroTabNewIcon(false);
   } else if (const auto magic = Window<CGUI_MagicWin>(); magic && tab == kMagicTab) {
     magic->RefreshRows();
-    magic->SettingMagicPage(kAttackMagicPage);
+    magic->SettingMagicPage(kAttackPage);
   }
 }
 
