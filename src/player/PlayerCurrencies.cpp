@@ -29,6 +29,8 @@ void FloatGain(GoodsType goods, const std::string& amount) {
   if (!label) return;
   label->CreatePos = goods == GoodsType::Gold ? hud->GoldLabel : hud->DiaLabel;
   label->GoldValue = Format("+ {0}", amount);
+  // As part of the HUD it stays behind the popups.
+  panel->AttachTo(hud->MemWin);
   panel->Active(true);
   label->Go(goods);
 }

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "net/NetworkManager.h"
@@ -94,6 +95,8 @@ class LocalGame : public Game {
     if (!driver.WaitUntil([] { return InGame() && TutorialMgr::Inst().isEndIntroFade; }, kTitleSeconds)) {
       throw Failure("the title did not lead into the game");
     }
+    // A veteran has long been asked for a review; the question would block some later tap.
+    if (PlayerMgr::Inst().RebirthCount() > 0) engine::Secure().Set("MarketReview", 1);
     for (int greetings = 0; CloseSomething(driver); ++greetings) {
       if (greetings > 20) throw Failure("the greetings do not close");
     }
