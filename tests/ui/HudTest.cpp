@@ -1,5 +1,6 @@
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
+#include "app/SoundMgr.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
@@ -96,6 +97,16 @@ TEST_F(HudSlow, HeroesCastBySlotWhenTheirTimerRunsOut) {
   EXPECT_EQ(Player().AutoMagicOneTimmer, 0);
   EXPECT_GT(Player().SkillCoolTime[1], 0);
   EXPECT_EQ(Player().AutoMagicTwoTimmer, 11);
+}
+
+TEST_F(HudSlow, ADuelRivalAnswersWithTheMagicOfTheSameSlot) {
+  Player().IsPVPCheck = true;
+  Player().PvpEnemyMagic = {nullptr, Player().Magic[2]};
+  SoundMgr& sound = SoundMgr::Inst();
+  Play("tap \"Skill_1 Sprite\"\n tap \"Skill_4 Sprite\"");
+  EXPECT_EQ(sound.SoundCount(SoundType::skill_shield), 0);
+  Play("tap \"Skill_2 Sprite\"");
+  EXPECT_EQ(sound.SoundCount(SoundType::skill_shield), 1);
 }
 
 TEST_F(HudSlow, ANoticeEntersRestsAndLeavesAtTheSamePaceAtAnySpeed) {

@@ -63,7 +63,7 @@ void OnClickProfile() {
 
 void OnClickRebirth() {
   if (CanBeReborn()) return OpenRebirthWindow(RebirthWinType::Rebirth);
-  PlayerMgr::Inst().ShowNotice(LanguageM::GetTextValue("환생"), LanguageM::Format("환생안내팝업", kRebirthStage));
+  PlayerMgr::Inst().ShowNotice("환생", LanguageM::Format("환생안내팝업", kRebirthStage));
 }
 
 void OnClickHelp() {

@@ -69,6 +69,7 @@ void OnClickSpeed() {
 void CGUI_MainUIWin::InitSpeedControl() {
   MultiplySpeedToggle = {OnClick("MultiplySpeed_Off", OnClickSpeed), OnClick("MultiplySpeed_On", OnClickSpeed)};
   XTimeLabel = Find<engine::Label>("XTimeLabel");
+  OnClick("BuySpeedTemp", [] { PlayerMgr::Inst().RewardTime(Constant::DoubleGameSpeed, false); });
 }
 
 void CGUI_MainUIWin::SetGameSpeedUI() {
