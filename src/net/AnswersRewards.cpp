@@ -1,30 +1,75 @@
 // Answers about mail, achievements, minigames, attendance, jobs and server events.
 #include "app/CNGUIManager.h"
+#include "app/EventManager.h"
 #include "base/NotBuilt.h"
+#include "data/DBMgr.h"
+#include "data/ProgressRecords.h"
 #include "net/Answers.h"
+#include "net/NetworkManager.h"
+#include "player/DailyAchevementCellData.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Rewards_generated.h"
+#include "ui/lobby/CGUI_ClassRoomWin.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/rewards/CGUI_MailWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
+#include "ui/rewards/MailCell.h"
 
 using namespace NetCommon;
 
 namespace {
 
-void OnPostList(const ResponsePostList&) {
-  NotBuilt();
+void OnPostList(const ResponsePostList& answer) {
+  const auto mailbox = Window<CGUI_MailWin>();
+  if (!NetworkManager::InGameScene() || !mailbox) return;
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(OrEmpty(answer.PostList()).size() > 0);
+  mailbox->SetMailList(answer);
 }
 
-void OnOpenPost(const ResponseOpenPost&) {
-  NotBuilt();
+void OnOpenPost(const ResponseOpenPost& answer) {
+  const auto mailbox = Window<CGUI_MailWin>();
+  if (!mailbox) return;
+  PlayerMgr::Inst().MailDiaTemp = 0;
+  bool showSummary = true;
+  for (const auto* result : OrEmpty(answer.PostResult())) {
+    mailbox->GetMailItemOne(result->PostUID(), result->Value(), result->RandID(), ReadAmount(result->RemainMedal()));
+    const MatterType type = result->Type();
+    if (IsHeroReward(type) || type == MatterType::HeroTransTicket || type == MatterType::HeroTransTicket2) {
+      showSummary = false;
+    }
+  }
+  if (showSummary) {
+    mailbox->SettingMailPopUpCell();
+    mailbox->OpenMailPopUp();
+  }
+  CNGUIManager& windows = CNGUIManager::GetInstance();
+  windows.RefreshUIDia();
+  windows.RefreshUIBrave();
+  windows.RefreshUIMedal();
 }
 
-void OnAchieveUpdate(const NotifyAchieveUpdate&) {
-  NotBuilt();
+void OnAchieveUpdate(const NotifyAchieveUpdate& notice) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  for (const auto* entry : OrEmpty(notice.Updated())) {
+    const int id = entry->AchieveID();
+    if (id > kLastDailyQuestId) {
+      player.UpdateAchieve(id, entry->Score());
+    } else if (const auto* quest = DBMgr::Inst().Get<DBDailyAchevement>(id); quest && id != kUnlistedDailyQuestId) {
+      player.UpdateDailyAchievement(quest->Type, entry->Score());
+    }
+  }
 }
 
-void OnAchieveReward(const ResponseAchieveReward&) {
-  NotBuilt();
+void OnAchieveReward(const ResponseAchieveReward& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.Dia(static_cast<int>(answer.Value()));
+  if (answer.AchieveID() > kLastDailyQuestId) {
+    player.RewardAchieve(answer.AchieveID());
+  } else {
+    player.RewardDailyAchievement(answer.AchieveID());
+  }
+  CNGUIManager::GetInstance().RefreshUIDia();
 }
 
 void OnRewardMiniGame(const ResponseRewardMiniGame&) {
@@ -35,16 +80,69 @@ void OnMiniGame4(const ResponseMiniGame4&) {
   NotBuilt();
 }
 
-void OnAttendInfo_TryAttend(const ResponseAttendInfo_TryAttend&) {
-  NotBuilt();
+void OnAttendInfo_TryAttend(const ResponseAttendInfo_TryAttend& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.AttendDayRepeat = answer.DayContiRepeat();
+  player.AttendDayAccum = answer.DayAccum();
+  player.AttendDayOnce = answer.DayContiOnce();
+  player.AttendMaxDayOnce = answer.DayMaxContiOnce();
+  if (player.AttendUpdateTime() != answer.UpdateTime()) player.AttendUpdateTime(answer.UpdateTime());
 }
 
-void OnAttendEx(const NotifyAttendEx&) {
-  NotBuilt();
+void OnAttendEx(const NotifyAttendEx& notice) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.AttendExDayCnt = notice.Count();
+  player.AttendExID = notice.Id();
+  player.AttendEXTime = notice.ServerTime();
+  player.AttendCheck = false;
 }
 
-void OnEvtList(const NotifyEvtList&) {
-  NotBuilt();
+// False when it runs already.
+bool StartEvent(EventManager::EventType type, const Data_Event& event, int64_t value = 0) {
+  EventManager& events = EventManager::Inst();
+  if (events.CheckActivateEvent(type)) return false;
+  events.StartEvent(type);
+  events.dictEvent.insert({type, {type, DateTime(event.EvtStartTime()), DateTime(event.EvtEndTime()), value}});
+  return true;
+}
+
+void ApplyEvent(const Data_Event& event) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto lobby = Window<CGUI_ClassRoomWin>();
+  const auto hud = Window<CGUI_MainUIWin>();
+  switch (event.Type()) {
+    case EventSubType::DungeonRewardUp:
+      if (StartEvent(EventManager::DungeonMaterial, event, event.Value()) && lobby) lobby->OnOffDungeonEventIcon(true);
+      break;
+    case EventSubType::RevivalMedalUp:
+      if (StartEvent(EventManager::RebirthMedal, event, event.Value()) && hud) hud->SettingEventIcon(true);
+      break;
+    case EventSubType::DungeonAllOpen:
+      // The first notice leaves the flag to the dungeon window.
+      if (!StartEvent(EventManager::DungeonAllOpen, event)) {
+        player.IsDungeonFullOpen = true;
+      } else if (lobby) {
+        lobby->OnOffDungeonEventIcon(true);
+      }
+      break;
+    case EventSubType::AutoAlbaFree:
+      StartEvent(EventManager::AutoAlba, event);
+      player.IsAutoAlbaFullOpen = true;
+      break;
+    case EventSubType::X3Free:
+      StartEvent(EventManager::GameSpeedOpen, event);
+      player.IsGameSpeedFullOpen = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void OnEvtList(const NotifyEvtList& notice) {
+  const DateTime now = PlayerMgr::Inst().GameTime;
+  for (const auto* event : OrEmpty(notice.Event())) {
+    if (DateTime(event->EvtStartTime()) <= now && now <= DateTime(event->EvtEndTime())) ApplyEvent(*event);
+  }
 }
 
 void OnAutoAlba(const ResponseAutoAlba& answer) {

@@ -7,6 +7,11 @@
 
 struct DBDailyAchevement;
 
+// Daily quests and achievements share their ids in messages; the lower ones are the quests.
+constexpr int kLastDailyQuestId = 100;
+// The server may count this daily quest, but the game does not list it.
+constexpr int kUnlistedDailyQuestId = 7;
+
 class DailyAchevementCellData : public IReuseCellData {
  public:
   const DBDailyAchevement* DB = nullptr;

@@ -1,16 +1,13 @@
 #include "app/CGUI_PublicPoupWin.h"
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
-#include "app/ObjectPooling.h"
-#include "app/SoundMgr.h"
 #include "core/Debug.h"
-#include "engine/animation/Skeleton.h"
-#include "engine/animation/Tween.h"
 #include "engine/platform/Settings.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
 #include "tutorial/CGUI_VedanTextPopupWin.h"
+#include "ui/common/JewelBurst.h"
 #include "ui/heroes/CGUI_HeroGetPopUpWin.h"
 #include "ui/lobby/CGUI_BossWarnig.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
@@ -20,25 +17,9 @@
 namespace {
 
 constexpr int kEquipTabStage = 50;
-constexpr float kJewelBurstSeconds = 1.5f;
 
 // The hints that are shown once, from TalkState::Rebirth on.
 constexpr std::array kHintNames = {"Rebirth", "StageBoss", "DailyQuest", "Dungeon", "Magic", "Shop", "Item", "Hero"};
-
-void PlayJewelBurst(Vec3 position) {
-  const Ref<engine::Object> effect = ObjectPooling::Inst().GetObject("get_dia");
-  const auto skeleton = effect ? effect->GetBelow<engine::Skeleton>() : nullptr;
-  if (!skeleton) return;
-  skeleton->Restart();
-  skeleton->Animation("large");
-  skeleton->SortingOrder(5);
-  effect->Active(true);
-  effect->Position(position);
-  effect->LocalScale(200);
-  engine::Tween::Delay(kJewelBurstSeconds, [effect] {
-    if (effect) effect->Active(false);
-  });
-}
 
 }  // namespace
 
@@ -68,7 +49,6 @@ void PlayerMgr::CloseTutorialRewardPopUp() {
 void PlayerMgr::ClosePopupAndRewardEffect() {
   const auto popup = ShownWindow<CGUI_PublicPoupWin>();
   if (!popup) return;
-  SoundMgr::Inst().PlayOneShot(SoundType::box_open);
   PlayJewelBurst(popup->MemWin->Find("PublicPoup_Ok_Btn")->Position());
   popup->Close();
 }

@@ -31,10 +31,6 @@ using NetCommon::AchieveState;
 using NetCommon::OrEmpty;
 using Snapshot = NetCommon::ResponseUserInfo;
 
-constexpr int kLastDailyQuestId = 100;
-// The server counts this daily quest, but the game does not list it.
-constexpr int kUnlistedDailyQuestId = 7;
-
 template <class Record>
 const Record* Lookup(int id, std::string_view kind) {
   const Record* record = DBMgr::Inst().Get<Record>(id);

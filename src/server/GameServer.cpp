@@ -59,6 +59,9 @@ std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) 
       for (const Routes::Hook catchUp : AllRoutes().onCatchUp) catchUp(call);
     }
     AllRoutes().handlers.at(packet.ID)(call, packet.Message, answer);
+    if (session.accountPk != 0) {
+      for (const Routes::Hook review : AllRoutes().onHandled) review(call);
+    }
   } catch (const Refusal& refusal) {
     Logger::Detail(Format("server: refused message {0} with {1}", static_cast<int>(packet.ID),
                           EnumNamePacketResult(refusal.result)));

@@ -45,6 +45,8 @@ class Routes {
   std::vector<Hook> onNewAccount;
   // Before every request and login: catches up with the clock (refills, daily resets).
   std::vector<Hook> onCatchUp;
+  // After every request that was not refused, logins aside: looks at what it changed.
+  std::vector<Hook> onHandled;
   // After a successful login, for notices.
   std::vector<Hook> onLogin;
   // Fills the feature's fields of the snapshot; its notices follow the snapshot.

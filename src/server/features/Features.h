@@ -3,6 +3,8 @@
 
 #include "server/Routes.h"
 
+struct DBHero;
+
 namespace server {
 
 void AddSession(Routes& routes);
@@ -27,6 +29,8 @@ void AddDuels(Routes& routes);
 void AddRankings(Routes& routes);
 void AddTutorial(Routes& routes);
 
+// Whether the shop and tickets may bring that kind of hero.
+bool IsRecruitable(const DBHero& hero);
 // A new hero in the waiting room, or a new artifact in the storage. Neither checks for room.
 Hero& GiveHero(Call& call, int id);
 Item& GiveItem(Call& call, int id);
@@ -34,10 +38,14 @@ Item& GiveItem(Call& call, int id);
 Hero* FindHero(Account& account, int uid);
 Item* FindItem(Account& account, int uid);
 
-// `titleCode` is a key of the DBMsgTitle table.
+// The kind of hero that a ticket of that type brings; 0 when the type is no hero ticket.
+int DrawTicketHero(Call& call, MatterType ticket);
+
+// `titleCode` is a key of the DBMsgTitle table. Hero tickets arrive one to a letter.
 void SendMail(Call& call, int titleCode, MatterType type, int64_t value);
 
-// Tells the achievements and daily quests that something happened `times` times.
+// Tells the achievements and daily quests that something happened `times` times. For RevivalStageLV that is the
+// stage. Nobody need tell how many heroes or artifacts are owned.
 void CountDeed(Call& call, AchieveAction deed, int64_t times = 1);
 
 // The amount of that event while it runs.

@@ -34,10 +34,8 @@ int RollOffer(Call& call, const Odds& odds) {
   const auto& offers = call.account.heroes.offers;
   std::vector<int> candidates;
   for (const DBHero& hero : call.tables.GetAll<DBHero>()) {
-    const bool isForSale =
-        hero.Schooltype != SchoolType::None && hero.Type != ObjectType::None && !hero.IsBraveGachaOnly;
     const bool isOffered = std::ranges::find(offers, hero.Index) != offers.end();
-    if (isForSale && !isOffered && hero.Rank == grade) candidates.push_back(hero.Index);
+    if (IsRecruitable(hero) && !isOffered && hero.Rank == grade) candidates.push_back(hero.Index);
   }
   return candidates.empty() ? 0 : call.random.Pick(candidates);
 }
@@ -176,6 +174,10 @@ void ChangeSquad(Call& call, const RequestChangeSquadT& request, ResponseChangeS
 }
 
 }  // namespace
+
+bool IsRecruitable(const DBHero& hero) {
+  return hero.Schooltype != SchoolType::None && hero.Type != ObjectType::None && !hero.IsBraveGachaOnly;
+}
 
 Hero& GiveHero(Call& call, int id) {
   Require(call.tables.Get<DBHero>(id) != nullptr, PacketResult::InvalidHeroID);

@@ -1,16 +1,83 @@
-#include "base/NotBuilt.h"
+#include "base/Numbers.h"
+#include "data/DBMgr.h"
+#include "data/HeroRecords.h"
 #include "protocol/Rewards_generated.h"
+#include "server/Wallet.h"
 #include "server/features/Features.h"
 
 namespace server {
 namespace {
 
 constexpr int kDaysKept = 30;
+constexpr int kMostTicketsSent = 100;
+
+// The grade that a hero ticket promises, 0 when it is left to chance, and nothing for other goods.
+std::optional<int> TicketGrade(MatterType type) {
+  switch (type) {
+    case MatterType::Hero_Random:
+      return 0;
+    case MatterType::Hero_3GRandom:
+      return 3;
+    case MatterType::Hero_4GRandom:
+      return 4;
+    case MatterType::Hero_5GRandom:
+      return 5;
+    case MatterType::Hero_6GRandom:
+      return 6;
+    default:
+      return std::nullopt;
+  }
+}
+
+int RollGrade(Random& random) {
+  const int roll = random.Next(100);
+  return roll < 70 ? 3 : roll < 95 ? 4 : 5;
+}
+
+bool WaitingRoomsHaveSpace(const HeroState& heroes) {
+  return std::ranges::all_of(heroes.squads,
+                             [&](const auto& squad) { return Count(heroes.owned) - Count(squad) < heroes.waitSlots; });
+}
+
+bool IsArtifact(MatterType type) {
+  return type == MatterType::Item || type == MatterType::Item_Artifact;
+}
+
+// Why the letter has to stay in the mailbox, if it has.
+PacketResult Obstacle(const Account& account, const Letter& letter) {
+  const bool isHero = letter.type == MatterType::Hero || TicketGrade(letter.type);
+  if (isHero && !WaitingRoomsHaveSpace(account.heroes)) return PacketResult::NoHeroSlot;
+  const ItemState& items = account.items;
+  const int stored = Count(items.owned) - Count(items.loadouts.at(items.currentLoadout));
+  if (IsArtifact(letter.type) && stored >= items.storageSlots) return PacketResult::NoItemSlot;
+  return PacketResult::Success;
+}
+
+void Deliver(Call& call, const Letter& letter, Data_OpenPostResultT& result) {
+  result.PostUID = letter.uid;
+  result.Type = letter.type;
+  result.Value = letter.value;
+  const int kind = static_cast<int>(letter.value);
+  if (letter.type == MatterType::Coin) {
+    call.account.stage.gold += letter.value;
+  } else if (IsCurrency(letter.type)) {
+    result.Value = Gain(call, letter.type, letter.value).ToInt64();
+  } else if (letter.type == MatterType::Hero || TicketGrade(letter.type)) {
+    result.RandID = letter.type == MatterType::Hero ? kind : DrawTicketHero(call, letter.type);
+    result.Value = GiveHero(call, result.RandID).uid;
+  } else if (IsArtifact(letter.type) && std::ranges::count(call.account.items.owned, kind, &Item::id) == 0) {
+    result.RandID = GiveItem(call, kind).uid;
+    CountDeed(call, AchieveAction::ItemGet);
+  }
+  result.RemainMedal = call.account.wallet.medals.ToString();
+}
+
+void DropExpired(Call& call) {
+  std::erase_if(call.account.rewards.mail, [&](const Letter& letter) { return letter.expiry <= call.now; });
+}
 
 void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
-  std::vector<Letter>& mail = call.account.rewards.mail;
-  std::erase_if(mail, [&](const Letter& letter) { return letter.expiry <= call.now; });
-  for (const Letter& letter : mail) {
+  for (const Letter& letter : call.account.rewards.mail) {
     Data_PostT& post = Append(answer.PostList);
     post.UID = letter.uid;
     post.TitleCode = letter.titleCode;
@@ -20,15 +87,48 @@ void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
   }
 }
 
+// Opens what it can, and refuses only when that is nothing.
+void OpenPost(Call& call, const RequestOpenPostT& request, ResponseOpenPostT& answer) {
+  std::vector<Letter>& mail = call.account.rewards.mail;
+  PacketResult excuse = PacketResult::InvalidPostID;
+  for (const int64_t uid : request.PostPK) {
+    const auto letter = std::ranges::find(mail, uid, &Letter::uid);
+    if (letter == mail.end()) continue;
+    excuse = Obstacle(call.account, *letter);
+    if (excuse != PacketResult::Success) continue;
+    Deliver(call, *letter, Append(answer.PostResult));
+    mail.erase(letter);
+  }
+  Require(!answer.PostResult.empty(), excuse);
+}
+
 }  // namespace
 
+int DrawTicketHero(Call& call, MatterType ticket) {
+  const std::optional<int> promised = TicketGrade(ticket);
+  if (!promised) return 0;
+  const int grade = *promised != 0 ? *promised : RollGrade(call.random);
+  std::vector<int> kinds;
+  for (const DBHero& hero : call.tables.GetAll<DBHero>()) {
+    if (hero.Rank == grade && IsRecruitable(hero)) kinds.push_back(hero.Index);
+  }
+  Require(!kinds.empty(), PacketResult::InvalidHeroID);
+  return call.random.Pick(kinds);
+}
+
 void SendMail(Call& call, int titleCode, MatterType type, int64_t value) {
-  call.account.rewards.mail.push_back({call.account.NextUid(), titleCode, type, value, call.now.AddDays(kDaysKept)});
+  const bool isTicket = TicketGrade(type).has_value();
+  Require(!isTicket || value <= kMostTicketsSent, PacketResult::UnknownError);
+  for (int64_t letters = isTicket ? value : 1; letters > 0; --letters) {
+    call.account.rewards.mail.push_back(
+        {call.account.NextUid(), titleCode, type, isTicket ? 1 : value, call.now.AddDays(kDaysKept)});
+  }
 }
 
 void AddMail(Routes& routes) {
+  routes.onCatchUp.push_back(DropExpired);
   routes.On(PostList);
-  NotBuilt();
+  routes.On(OpenPost);
 }
 
 }  // namespace server

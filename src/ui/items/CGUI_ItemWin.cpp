@@ -30,3 +30,7 @@ void CGUI_ItemWin::TopGroupDataSetting() {
 void CGUI_ItemWin::StartAboveFade() {
   NotBuilt();
 }
+
+void CGUI_ItemWin::OnClickBuyBtn() {
+  NotBuilt();
+}

@@ -14,4 +14,5 @@ class CGUI_ItemWin : public INGUIWin {
   void RemoveAtCell(int uid);
   void TopGroupDataSetting();
   void StartAboveFade();
+  void OnClickBuyBtn();
 };

@@ -84,6 +84,7 @@ void CheckAchievements(const Rules& rules) {
   std::map<AchieveType, BigInteger> targets;
   const auto checkStep = [&](const DBAchieve& step, const Row& row) {
     row.Texts(step.AchieveName, step.AchieveInfo);
+    row.Uses("picture", step.IconName);
     row.Check(step.AchieveEnum >= AchieveType{} && step.AchieveEnum < AchieveType::Achieve_End, "no such chain");
     row.Check(step.AchieveCondition > targets[step.AchieveEnum], "the targets of a chain must rise");
     targets[step.AchieveEnum] = step.AchieveCondition;
@@ -93,6 +94,7 @@ void CheckAchievements(const Rules& rules) {
 
   rules.ForEach<DBDailyAchevement>("DailyAchevement.csv", [](const DBDailyAchevement& quest, const Row& row) {
     row.Texts(quest.Name, quest.Info);
+    row.Uses("picture", quest.SpriteName);
     row.Check(quest.Index >= 1 && quest.Index <= 100 && quest.Index != 7, "keys run to 100, and the game ignores 7");
   });
 }
