@@ -26,7 +26,7 @@ class RewardsTest : public ServerTest {
   }
 
   std::vector<EventSubType> RunningEvents() {
-    const DateTime now(LogIn(LoginType::Login, guestId).ServerTime);
+    const DateTime now(LogIn(LoginType::General, guestId).ServerTime);
     const NotifyEvtListT notice = Reply<NotifyEvtListT>().value();
     std::vector<EventSubType> running;
     for (const auto& event : notice.Event) {
@@ -86,7 +86,7 @@ TEST_F(RewardsTest, AttendanceMailsOnePrizeADayAndStartsOver) {
 }
 
 TEST_F(RewardsTest, StepsOfAChainPayInOrderAndOnce) {
-  constexpr int kFirstMedalStep = 133;
+  constexpr int kFirstMedalStep = 132;
   EXPECT_EQ(Claim(kFirstMedalStep), PacketResult::InvalidAchieve);
   Open({Post(MatterType::Medal, 600'000'000'000)});
   EXPECT_EQ(Reply<NotifyAchieveUpdateT>().value().Updated.at(0)->Score, INT32_MAX);
