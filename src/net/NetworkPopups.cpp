@@ -34,6 +34,7 @@ constexpr struct {
     {PacketResult::RecoverFirst_Item, "아이템", "장비재료회수"},
     {PacketResult::NotAllowEmptySquad, "안내", "최소한놈"},
     {PacketResult::NoMiles, "안내", "마일리지부족"},
+    {PacketResult::HeroInAdventure, "안내", "hero.away"},
     {PacketResult::InvalidMinigameTime, "안내", "플레이불가"},
     {PacketResult::AlreadyRewarded, "안내", "중복보상"},
     {PacketResult::SoldMagic, "안내", "중복스킬구입"},

@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
+#include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/items/CGUI_ItemWin.h"
 #include "ui/modes/CGUI_ChallengeDungeonWin.h"
@@ -26,6 +27,7 @@ void RedrawSnapshotLists() {
     heroes->SettleLostLevelUps();
     heroes->ScrollSetting(SoldierScrollType::Soldier);
   }
+  if (const auto detail = Window<CGUI_HeroInfoWin>()) detail->OnReconnected();
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->Reset();
   PlayerMgr::Inst().CheckCardAutoIndex(false);
   if (const auto items = Window<CGUI_ItemWin>(); items && items->MemInit) items->ScrollSetting();

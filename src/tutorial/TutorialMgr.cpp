@@ -19,3 +19,5 @@ int TutorialMgr::GiveHeroTurorialCnt() const {
 void TutorialMgr::GiveHeroTurorialCnt(int) {
   NotBuilt();
 }
+
+void TutorialMgr::PlayNextTextPopUp() { NotBuilt(); }

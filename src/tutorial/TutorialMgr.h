@@ -20,4 +20,5 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   // Whether the job tab and the hero tab have been used.
   bool Tutorial_Alba_FirstStart_Check = false;
   bool Tutorial_Hero_FirstClick_Check = false;
+  void PlayNextTextPopUp();
 };

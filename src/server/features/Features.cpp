@@ -9,6 +9,7 @@ const Routes& AllRoutes() {
     AddIdentity(routes);
     AddStages(routes);
     AddHeroes(routes);
+    AddHeroGrowth(routes);
     AddItems(routes);
     AddMagic(routes);
     AddJobs(routes);

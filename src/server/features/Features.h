@@ -11,6 +11,7 @@ void AddSession(Routes& routes);
 void AddIdentity(Routes& routes);
 void AddStages(Routes& routes);
 void AddHeroes(Routes& routes);
+void AddHeroGrowth(Routes& routes);
 void AddItems(Routes& routes);
 void AddMagic(Routes& routes);
 void AddJobs(Routes& routes);

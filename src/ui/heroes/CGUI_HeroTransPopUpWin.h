@@ -8,4 +8,9 @@ class CGUI_HeroTransPopUpWin : public INGUIWin {
   static constexpr std::string_view kName = "HeroTransPopUp_Win";
 
   void Init() override;
+  void Open() override;
+  void Close() override;
+
+  // Takes the hero's catalogue index before and after.
+  void SettingWnd(int beforeindex, int afterindex);
 };
