@@ -20,4 +20,6 @@ void TutorialMgr::GiveHeroTurorialCnt(int) {
   NotBuilt();
 }
 
-void TutorialMgr::PlayNextTextPopUp() { NotBuilt(); }
+void TutorialMgr::PlayNextTextPopUp() {
+  NotBuilt();
+}

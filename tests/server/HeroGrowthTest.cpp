@@ -38,7 +38,8 @@ TEST_F(HeroGrowthRules, MedalLevelsArePaidOnceAndRefundedOnce) {
   EXPECT_LT(Stored().wallet.medals, 1000000);
   for (const int reached : {10, 4}) {
     const auto again = Ask<ResponseReinforceHeroT>(LevelTo(reached));
-    EXPECT_EQ(std::tuple(again.Result, again.EnchantLevel, again.RemainMedal), std::tuple(Success, 10, raised.RemainMedal));
+    EXPECT_EQ(std::tuple(again.Result, again.EnchantLevel, again.RemainMedal),
+              std::tuple(Success, 10, raised.RemainMedal));
   }
   ExpectRefused<ResponseReinforceHeroT>(LevelTo(5000), NoMedal);
   ExpectRefused<ResponseReinforceHeroT>(LevelTo(5001), WrongEnchantLevel);
@@ -59,9 +60,9 @@ TEST_F(HeroGrowthRules, ASaleNeedsARefundAndLeavesEverySquadAHero) {
 }
 
 TEST_F(HeroGrowthRules, AnEvolutionTakesExactlyItsRecipeOrItsTickets) {
-  const std::pair<std::vector<int>, PacketResult> wrong[] = {
-      {{}, NoIngredient},  {{1}, WrongIngredient}, {{3}, WrongIngredient},
-      {{5}, RecoverFirst}, {{7}, WrongIngredient}, {{4, 4}, WrongIngredient}};
+  const std::pair<std::vector<int>, PacketResult> wrong[] = {{{}, NoIngredient},     {{1}, WrongIngredient},
+                                                             {{3}, WrongIngredient}, {{5}, RecoverFirst},
+                                                             {{7}, WrongIngredient}, {{4, 4}, WrongIngredient}};
   for (const auto& [materials, result] : wrong) {
     ExpectRefused<ResponseTransHeroT>(RequestTransHeroT{.HeroUID = 1, .MatHeroUID = materials}, result);
   }

@@ -135,7 +135,8 @@ TEST_F(HeroDetailSlow, ASaleSparesASquadsLastHeroAndOutlivesTheWindow) {
   Player().HeroSquadarr[2].clear();
   OpenOn(kSpare);
   Click({"Hero_Sell_Btn", "Hero_Sell_Popup_Ok_Btn", "HeroInfo_Win/HeroInfo_Quit_Btn"});
-  Play("until heroes == 7 1\n tap Hero_Sort_Btn\n tap Hero_Row[1]/SoldierInfo_Btn\n expect key Hero_Name " + Record(5)->DB->Name);
+  Play("until heroes == 7 1\n tap Hero_Sort_Btn\n tap Hero_Row[1]/SoldierInfo_Btn\n expect key Hero_Name " +
+       Record(5)->DB->Name);
 }
 
 TEST_F(HeroDetailSlow, TheCataloguePopupLeavesNothingOnTheBackStack) {
@@ -153,7 +154,8 @@ TEST_F(HeroDetailSlow, AHeroWithoutARecipeClosesTheWindow) {
   DBHero broken = *Record(kReadyToTranscend)->DB;
   broken.Material.pop_back();
   OpenWindow<CGUI_HeroInfoWin>();
-  Window<CGUI_HeroInfoWin>()->SettingHeroInfomation(std::make_shared<HeroCellData>(&broken, 1, ObjectTeam::Player, false));
+  Window<CGUI_HeroInfoWin>()->SettingHeroInfomation(
+      std::make_shared<HeroCellData>(&broken, 1, ObjectTeam::Player, false));
   Play("expect hidden HeroInfo_Win\n expect shown PublicPoup_Win");
 }
 

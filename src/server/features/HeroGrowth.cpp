@@ -56,7 +56,8 @@ void UseMaterials(Call& call, const DBHero& recipe, int heroUid, const std::vect
 Hero& ChangeForm(Call& call, int uid, int id) {
   HeroState& heroes = call.account.heroes;
   std::ranges::stable_partition(heroes.owned, [uid](const Hero& other) { return other.uid != uid; });
-  for (std::vector<int>& squad : heroes.squads) std::ranges::stable_partition(squad, [uid](int other) { return other != uid; });
+  for (std::vector<int>& squad : heroes.squads)
+    std::ranges::stable_partition(squad, [uid](int other) { return other != uid; });
   Hero& hero = heroes.owned.back();
   hero.id = Kind(call, id).Index;
   heroes.collection.insert(id);

@@ -22,8 +22,10 @@ constexpr float kSecondsBeforeStrike = 1.5f;
 constexpr int kFirstRaisedCap = 5;
 
 std::string Announcement(const DBHero& before, const DBHero& after) {
-  if (after.Rank < kFirstRaisedCap) return LanguageM::Format("3성이하진화완료", GradeAndName(before), GradeAndName(after));
-  return LanguageM::Format("4성이상진화완료", GradeAndName(before), GradeAndName(after), Constant::MedalRankLimit.at(after.Rank));
+  if (after.Rank < kFirstRaisedCap)
+    return LanguageM::Format("3성이하진화완료", GradeAndName(before), GradeAndName(after));
+  return LanguageM::Format("4성이상진화완료", GradeAndName(before), GradeAndName(after),
+                           Constant::MedalRankLimit.at(after.Rank));
 }
 
 void ContinueLesson() {

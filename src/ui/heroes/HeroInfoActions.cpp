@@ -10,8 +10,8 @@
 #include "core/Debug.h"
 #include "core/Util.h"
 #include "data/FDBMgr.h"
-#include "data/HeroRecords.h"
 #include "data/HeroGrowth.h"
+#include "data/HeroRecords.h"
 #include "engine/scene/Time.h"
 #include "net/NetworkManager.h"
 #include "player/HeroCellData.h"
@@ -97,7 +97,8 @@ void CGUI_HeroInfoWin::SetUpgradeSprite(bool isActive) {
   for (const MedalButton& button : kBulkSteps) {
     Show(ButtonName(button), isActive);
     if (!isActive) continue;
-    SetText(Format("Medal_{0}_Upgrade_Label", button.row), Format("{0} {1}", LanguageM::GetTextValue("강화+"), button.levels));
+    SetText(Format("Medal_{0}_Upgrade_Label", button.row),
+            Format("{0} {1}", LanguageM::GetTextValue("강화+"), button.levels));
     ShowMedalPrice(button.row, button.levels);
   }
 }
@@ -119,7 +120,8 @@ void CGUI_HeroInfoWin::LevelUp(int level) {
   const auto price = PriceOfLevels(*HeroData, level);
   if (!price) return Debug::LogError(Format("Level up DB null Lv. : {0}", HeroData->MedalLevel));
   if (PlayerMgr::Inst().Medal() < *price) return LevelUpCheckCover();
-  NetworkManager::Inst().RequestReinforceHero(HeroData->UID, NetCommon::MatterType::Medal, HeroData->MedalLevel + level);
+  NetworkManager::Inst().RequestReinforceHero(HeroData->UID, NetCommon::MatterType::Medal,
+                                              HeroData->MedalLevel + level);
 }
 
 void CGUI_HeroInfoWin::ActiveLevelUpEffect() {
@@ -139,7 +141,8 @@ void CGUI_HeroInfoWin::OpenRefundPopup() {
   if (!HeroData) return;
   const Action close(this, &CGUI_HeroInfoWin::CloseRefund);
   if (HeroData->MedalLevel == 0) {
-    return player.SetPopupAndOpen(LanguageM::GetTextValue("훈장회수"), LanguageM::GetTextValue("메달강화없음"), close, close, false);
+    return player.SetPopupAndOpen(LanguageM::GetTextValue("훈장회수"), LanguageM::GetTextValue("메달강화없음"), close,
+                                  close, false);
   }
 
   const int64_t refund = HeroGrowth::MedalRefund(FDBMgr::Inst(), HeroData->MedalLevel);
@@ -181,7 +184,8 @@ void CGUI_HeroInfoWin::OnHeroCell() {
 
 void CGUI_HeroInfoWin::OpenSellPopup() {
   const int coins = HeroGrowth::SaleCoins(*HeroData->DB);
-  SetText("Hero_Sell_Popup_Info_Label", LanguageM::GetTextValue("영웅판매메시지") + "\n" + LanguageM::Format("코인반납", coins));
+  SetText("Hero_Sell_Popup_Info_Label",
+          LanguageM::GetTextValue("영웅판매메시지") + "\n" + LanguageM::Format("코인반납", coins));
   SetText("Hero_Sell_Popup_Coin_Label", ToText(coins));
   Show("Hero_Sell_Popup");
   PlayerMgr::Inst().AddBackEvent({this, &CGUI_HeroInfoWin::CloseSellPopup});
@@ -202,10 +206,12 @@ void CGUI_HeroInfoWin::OnMoveBarracks() {
   PlayerMgr& player = PlayerMgr::Inst();
   const int squadNumber = player.NowSquardNum + 1;
   if (IsInWaitingRoom()) {
-    if (Count(player.Hero()) >= player.SlotDeckCount) return player.ShowNotice("알 림", LanguageM::Format("슬롯부족", squadNumber));
+    if (Count(player.Hero()) >= player.SlotDeckCount)
+      return player.ShowNotice("알 림", LanguageM::Format("슬롯부족", squadNumber));
     NetworkManager::Inst().RequestChangeHeroSlot(HeroData->UID, 1);
   } else if (HeroData->ScrollType == SoldierScrollType::Soldier) {
-    if (Count(player.Hero()) <= 1) return player.ShowNotice(LanguageM::GetTextValue("영웅"), LanguageM::GetTextValue("최소한놈"));
+    if (Count(player.Hero()) <= 1)
+      return player.ShowNotice(LanguageM::GetTextValue("영웅"), LanguageM::GetTextValue("최소한놈"));
     if (Count(player.HeroTeam) >= player.SlotTeamCount) {
       return player.ShowNotice("알 림", LanguageM::GetTextValue(Format("{0}번대기실부족", squadNumber)));
     }

@@ -124,13 +124,15 @@ void CGUI_HeroInfoWin::SetTrans() {
 
   SetText("Trans_Btn_Price", ToText(HeroGrowth::TranscendJewels(hero)));
   Show("Trans_Btn_Cover", !complete);
-  SetText("TicketTrans_Btn_Ticket_Count", Format("{0}/{1}", player.HeroTransTicket, Constant::HeroTransTicketNeedCount));
+  SetText("TicketTrans_Btn_Ticket_Count",
+          Format("{0}/{1}", player.HeroTransTicket, Constant::HeroTransTicketNeedCount));
   Show("TicketTrans_Btn_Cover", player.HeroTransTicket < Constant::HeroTransTicketNeedCount);
 }
 
 void CGUI_HeroInfoWin::OnClickTrans(bool ticket) {
   PlayerMgr& player = PlayerMgr::Inst();
-  if (IsInWaitingRoom()) return player.ShowNotice("알림", LanguageM::GetTextValue("초월은 영웅슬롯에 배치되어야 가능합니다."));
+  if (IsInWaitingRoom())
+    return player.ShowNotice("알림", LanguageM::GetTextValue("초월은 영웅슬롯에 배치되어야 가능합니다."));
   isTicketTrans = ticket;
   player.SetPopupAndOpen("초월(로컬라이징)", LanguageM::GetTextValue("영웅을 초월하시겠습니까?"),
                          {this, &CGUI_HeroInfoWin::OnTrans}, nullptr, false);
@@ -164,6 +166,7 @@ void CGUI_HeroInfoWin::ChooseMaterials() {
   player.EvolveUid = HeroData->UID;
   player.MatUidList.clear();
   for (int kind = 0; kind < MaterialKinds(hero); ++kind) {
-    for (int i = 0; i < hero.Mat_Value[kind]; ++i) player.GetMatHeroTeamEvolve(hero.Material[kind], player.MatUidList, HeroData->UID);
+    for (int i = 0; i < hero.Mat_Value[kind]; ++i)
+      player.GetMatHeroTeamEvolve(hero.Material[kind], player.MatUidList, HeroData->UID);
   }
 }

@@ -42,7 +42,8 @@ std::string AbilityText(const DBSpecialAbility& ability) {
   for (int i = 0, number = 1; i < std::min(Count(ability.Type), Count(ability.Value)); ++i) {
     if (ability.Type[i] == PassiveSkillType::None) continue;
     text += "[FFD527FF]" + LanguageM::GetTextValue("추가능력") + ToText(number++) + " : ";
-    if (const auto* effect = engine::FindText(ToString(ability.Type[i]))) text += Format(*effect, ability.Value[i]) + "\n";
+    if (const auto* effect = engine::FindText(ToString(ability.Type[i])))
+      text += Format(*effect, ability.Value[i]) + "\n";
   }
   return text;
 }
