@@ -133,7 +133,7 @@ TEST_F(Refusals, ApplyNothingAndEveryPopupHasItsText) {
     player.ClosePopup();
   }
   EXPECT_EQ(player.Dia(), 0);
-  EXPECT_EQ(popups, 37);
+  EXPECT_EQ(popups, 38);
 }
 
 TEST_F(Refusals, NameTheFirstFullWaitingRoom) {

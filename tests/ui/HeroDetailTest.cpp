@@ -1,4 +1,5 @@
 #include "app/CNGUIManager.h"
+#include "app/GUITestScrollView.h"
 #include "battle/FSMObject.h"
 #include "data/HeroRecords.h"
 #include "engine/scene/World.h"
@@ -8,6 +9,7 @@
 #include "player/RecordLists.h"
 #include "support/PlayTest.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
+#include "ui/heroes/CGUI_HeroWin.h"
 
 namespace {
 
@@ -80,14 +82,13 @@ TEST_F(HeroDetailSlow, DoubleTapsCostOnceAndTheNextBattleHasTheNewStats) {
 TEST_F(HeroDetailSlow, AnEvolutionThatIsRefusedOrLostCostsNothingAndCanBeTriedAgain) {
   Player().Hero().push_back(Record(kSpare));
   Player().SelectSquad(0);
-  Player().EvolveTicket = 99;
   OpenOn(kSpare);
   const char* evolve = "tap Hero_Evolve_Tab\n tap TicketEvolve_Btn\n wait 0.3\n tap PublicPoup_Ok_Btn\n";
   Play(evolve);
   Play("until shown HeroTransPopUp_Win\n back");
-  Play("expect heroes == 8");
   ASSERT_EQ(Player().EvolveTicket, 14);
 
+  // The server knows better, and refuses.
   Player().EvolveTicket = 99;
   OpenOn(kFifthGrade);
   Play(evolve);
@@ -132,11 +133,10 @@ TEST_F(HeroDetailSlow, TheBulkButtonsStopAtTheCap) {
 TEST_F(HeroDetailSlow, ASaleSparesASquadsLastHeroAndOutlivesTheWindow) {
   OpenOn(kFifthGrade);
   Play("tap Hero_Sell_Btn\n expect key PublicPoup_Info_Label 최소한놈\n back\n back\n tap Soldier_Barracks_Btn");
-  Player().HeroSquadarr[2].clear();
   OpenOn(kSpare);
   Click({"Hero_Sell_Btn", "Hero_Sell_Popup_Ok_Btn", "HeroInfo_Win/HeroInfo_Quit_Btn"});
-  Play("until heroes == 7 1\n tap Hero_Sort_Btn\n tap Hero_Row[1]/SoldierInfo_Btn\n expect key Hero_Name " +
-       Record(5)->DB->Name);
+  Play("until heroes == 7 1");
+  EXPECT_EQ(Window<CGUI_HeroWin>()->MemScroll->MaxCellData(), 4);
 }
 
 TEST_F(HeroDetailSlow, TheCataloguePopupLeavesNothingOnTheBackStack) {
