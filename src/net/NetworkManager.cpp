@@ -104,5 +104,5 @@ void NetworkManager::QuitGame() {
 }
 
 void NetworkManager::OpenLink() {
-  engine::Device::OpenLink(StoreLink);
+  if (!StoreLink.empty()) engine::Device::OpenLink(StoreLink);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildSettings.h"
 #include "app/UnitySingleTon.h"
 #include "protocol/Enums_generated.h"
 
@@ -41,7 +42,7 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
 
   std::string m_Host = "127.0.0.1";
   int m_Port = 9500;
-  std::string StoreLink = "https://vedan.example/store";
+  std::string StoreLink{BuildSettings::StoreLink()};
 
   bool IsConnect = false;
   bool IsLogin = false;  // a login was answered, if only with a refusal

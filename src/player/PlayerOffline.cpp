@@ -71,9 +71,8 @@ bool PlayerMgr::IdleAction(int64_t tick) {
   NetworkManager::Inst().NotifyOffline_Stage(m_Gold.ToString(), before, m_Stage, minutesClimbed);
 
   if (const auto window = Window<CGUI_OfflineWin>()) {
-    window->InitOnce();
     window->SetLabel(ClockText(away), Util::ParseString(jobGold + climbGold), ToText(before), highest);
-    OpenWindow<CGUI_OfflineWin>();
+    window->Open();
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,17 @@ struct Profile {
   DateTime lastActive;
   // The start of an absence that the client has not yet asked about.
   std::optional<DateTime> awaySince;
+  // The ticks of the absences that ended in a resume. The client plays them out at its next start.
+  int64_t bankedAbsence = 0;
   bool readsKorean = false;  // by the device of the last login
+  DateTime renamed;
+  // What the device sent along with its request for a save code.
+  std::string savedClientState;
+  std::set<int> usedCoupons;
+  int invites = 0;
 
-  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince, readsKorean)
+  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince, bankedAbsence, readsKorean, renamed, savedClientState,
+                usedCoupons, invites)
 };
 
 // All that the server knows of one player.

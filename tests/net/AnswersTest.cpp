@@ -159,6 +159,7 @@ TEST_F(Refusals, OfAnOldVersionStayUpWhenTheSnapshotIsRefusedToo) {
   snapshot.Result = PacketResult::UnknownError;
   Answer(snapshot);
   EXPECT_THAT(PopupText(), AllOf(HasSubstr("20"), HasSubstr("23")));
+  network.StoreLink = "https://vedan.example/store";
   TapPopupOk();
   EXPECT_EQ(engine::Device::LastLink(), network.StoreLink);
   EXPECT_FALSE(network.IsQuit);

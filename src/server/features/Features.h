@@ -32,6 +32,10 @@ void AddTutorial(Routes& routes);
 
 // Whether the shop and tickets may bring that kind of hero.
 bool IsRecruitable(const DBHero& hero);
+
+// One more identifier by which a device logs in to that account as a guest.
+std::string NewGuestId(Call& call, int pk);
+
 // A new hero in the waiting room, or a new artifact in the storage. Neither checks for room.
 Hero& GiveHero(Call& call, int id);
 Item& GiveItem(Call& call, int id);

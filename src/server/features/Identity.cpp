@@ -1,10 +1,106 @@
-#include "base/NotBuilt.h"
+// Who the player is: the nickname, the ways onto another device, and the gifts that an account takes once.
+#include <algorithm>
+
+#include "base/Text.h"
+#include "core/Constant.h"
+#include "data/Nickname.h"
+#include "protocol/Account_generated.h"
+#include "protocol/Snapshot_generated.h"
+#include "server/Store.h"
+#include "server/Wallet.h"
 #include "server/features/Features.h"
 
 namespace server {
+namespace {
 
-void AddIdentity(Routes&) {
-  NotBuilt();
+constexpr int kSaveCodeLength = 12;
+constexpr size_t kMaxClientStateBytes = 4096;
+constexpr int kCouponMailTitle = 7;
+constexpr int kJewelsPerInvite = 20;
+
+struct Coupon {
+  int id;  // stored
+  std::string_view code;
+  MatterType type;
+  int amount;
+};
+
+constexpr Coupon kCoupons[] = {
+    {1, "FIRSTDAY", MatterType::Jewel, 300},
+    {2, "BACKSEAT", MatterType::Courage, 300},
+    {3, "HALLPASS", MatterType::Medal, 500},
+};
+
+// Codes are typed by hand.
+std::string Tidy(std::string_view code) {
+  return Text::ToUpper(Text::Trim(code));
+}
+
+void ChangeNickname(Call& call, const RequestChangeNicknameT& request, ResponseChangeNicknameT& answer) {
+  Profile& profile = call.account.profile;
+  const std::string& name = request.Nickname;
+  Require(call.now >= profile.renamed.AddSeconds(Constant::NicknameChangeTimeSec), PacketResult::NicknameTimeError);
+  Require(!name.empty() && Nickname::Weight(name) <= Nickname::kMaxWeight && Nickname::HasOnlyAllowedCharacters(name),
+          PacketResult::InvalidNickname);
+  const int owner = call.store.FindNickname(name).value_or(call.account.pk);
+  Require(owner == call.account.pk && name != profile.nickname, PacketResult::NickDuplication);
+
+  profile.nickname = name;
+  profile.renamed = call.now;
+  answer.UpdateTime = call.now.Ticks();
+}
+
+void SaveCode(Call& call, const RequestSaveCodeT& request, ResponseSaveCodeT& answer) {
+  Require(request.ClientPrivateInfo.size() <= kMaxClientStateBytes, PacketResult::UnknownError);
+  call.account.profile.savedClientState = request.ClientPrivateInfo;
+  answer.SaveCode = NewSecret(kSaveCodeLength);
+  call.store.RemoveCredentials(Credential::SaveCode, call.account.pk);
+  call.store.AddCredential(Credential::SaveCode, answer.SaveCode, call.account.pk);
+}
+
+// The store cannot give the account's guest identifier back, so the new device gets one of its own.
+void Load(Call& call, const RequestLoadT& request, ResponseLoadT& answer) {
+  const std::optional<int> pk = call.store.FindCredential(Credential::SaveCode, Tidy(request.SaveCode));
+  Require(pk.has_value(), PacketResult::InvalidSaveCode);
+  answer.ClientPrivateInfo = call.store.Load(*pk).profile.savedClientState;
+  answer.UID = NewGuestId(call, *pk);
+}
+
+void AccountLinked(Call& call, const RequestAccountLinkedT& request, ResponseAccountLinkedT& answer) {
+  Require(request.Type == LoginSubType::Google && !request.Value.empty(), PacketResult::UnknownError);
+  if (const std::optional<int> owner = call.store.FindCredential(Credential::GamesService, request.Value)) {
+    Require(*owner == call.account.pk, PacketResult::LinkedAccount);
+  } else {
+    call.store.AddCredential(Credential::GamesService, request.Value, call.account.pk);
+  }
+  answer.Type = request.Type;
+  answer.Value = request.Value;
+}
+
+void CouponUsing(Call& call, const RequestCouponUsingT& request, ResponseCouponUsingT&) {
+  const auto coupon = std::ranges::find(kCoupons, Tidy(request.Code), &Coupon::code);
+  Require(coupon != std::end(kCoupons), PacketResult::InvalidCouponCode);
+  Require(call.account.profile.usedCoupons.insert(coupon->id).second, PacketResult::CouponUsedDuplicate);
+  SendMail(call, kCouponMailTitle, coupon->type, coupon->amount);
+}
+
+void InviteReward(Call& call, const RequestFBInviteRewardT&, ResponseFBInviteRewardT& answer) {
+  Require(call.account.profile.invites < Constant::FBInviteCount, PacketResult::NoMoreFBInvite);
+  answer.FBInviteCount = ++call.account.profile.invites;
+  answer.RemainJewel = Gain(call, MatterType::Jewel, kJewelsPerInvite).ToInt();
+}
+
+}  // namespace
+
+void AddIdentity(Routes& routes) {
+  routes.On(ChangeNickname);
+  routes.On(SaveCode);
+  routes.On(Load);
+  routes.On(AccountLinked);
+  routes.On(CouponUsing);
+  routes.On(InviteReward);
+  routes.onSnapshot.push_back(
+      [](Call& call, ResponseUserInfoT& answer) { answer.FBInviteCount = call.account.profile.invites; });
 }
 
 }  // namespace server

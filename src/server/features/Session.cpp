@@ -68,9 +68,7 @@ std::string FirstLogin(Call& call, Credential kind, const std::string& secret, b
 
   if (!known && kind == Credential::GamesService && !secret.empty())
     call.store.AddCredential(kind, secret, call.account.pk);
-  std::string guestId = NewSecret(kGuestIdLength);
-  call.store.AddCredential(Credential::Guest, guestId, call.account.pk);
-  return guestId;
+  return NewGuestId(call, call.account.pk);
 }
 
 void Login(Call& call, const RequestLoginT& request, ResponseLoginT& answer) {
@@ -112,8 +110,14 @@ void UserInfo(Call& call, const RequestUserInfoT&, ResponseUserInfoT& answer) {
 void ServerTime(Call& call, const RequestServerTimeT& request, ResponseServerTimeT& answer) {
   answer.Tick = call.now.Ticks();
   answer.Flag = request.Flag;
-  answer.OfflineTime = std::exchange(call.account.profile.awaySince, {}).value_or(call.now).Ticks();
-  if (request.Flag == kEnteringGame) Greet(call);
+
+  Profile& profile = call.account.profile;
+  const DateTime awaySince = std::exchange(profile.awaySince, {}).value_or(call.now);
+  if (awaySince < call.now) profile.bankedAbsence += (call.now - awaySince).Ticks();
+  answer.OfflineTime = (call.now - TimeSpan(profile.bankedAbsence)).Ticks();
+  if (request.Flag != kEnteringGame) return;
+  profile.bankedAbsence = 0;
+  Greet(call);
 }
 
 void Pause(Call& call, const RequestPauesT&) {
@@ -140,6 +144,12 @@ void DevSendPost(Call& call, const RequestDevSendPostT& request, ResponseDevSend
 }
 
 }  // namespace
+
+std::string NewGuestId(Call& call, int pk) {
+  std::string guestId = NewSecret(kGuestIdLength);
+  call.store.AddCredential(Credential::Guest, guestId, pk);
+  return guestId;
+}
 
 void AddSession(Routes& routes) {
   routes.On(Login);

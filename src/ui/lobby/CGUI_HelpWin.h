@@ -27,6 +27,9 @@ class CGUI_HelpWin : public INGUIWin {
 
   // Turns the open window to that page.
   void OpenHelpWin(HelpPageType type);
+
+ private:
+  void FitBoard(float pageHeight);
 };
 
 // Opens the help window on that page.

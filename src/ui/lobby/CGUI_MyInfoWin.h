@@ -8,4 +8,9 @@ class CGUI_MyInfoWin : public INGUIWin {
   static constexpr std::string_view kName = "MyInfo_Win";
 
   void Init() override;
+  void Open() override;
+  void Close() override;
+
+ private:
+  void SetLocalizing() override;
 };

@@ -1,0 +1,107 @@
+#include "base/Text.h"
+#include "support/ServerTest.h"
+
+namespace server {
+namespace {
+
+using enum PacketResult;
+
+class Identity : public ServerTest {
+ protected:
+  PacketResult Rename(const std::string& name) {
+    return Ask<ResponseChangeNicknameT>(RequestChangeNicknameT{.Nickname = name}).Result;
+  }
+
+  PacketResult Link(const std::string& id) {
+    return Ask<ResponseAccountLinkedT>(RequestAccountLinkedT{.Type = LoginSubType::Google, .Value = id}).Result;
+  }
+
+  PacketResult Redeem(const std::string& code) {
+    return Ask<ResponseCouponUsingT>(RequestCouponUsingT{.Code = code}).Result;
+  }
+
+  void BecomeAnotherPlayer() { LogIn(LoginType::First, ""); }
+};
+
+TEST_F(Identity, ANicknameFollowsTheRules) {
+  const std::pair<const char*, PacketResult> cases[] = {
+      {"가나다라마바사아", Success},
+      {"가나다라마바사아자", InvalidNickname},
+      {"abcdefghijklmno1", Success},
+      {"abcdefghijklmno_", InvalidNickname},
+      {"a-b_힣", Success},
+      {"a b", InvalidNickname},
+      {"[FF0000]a", InvalidNickname},
+      {"ㄱ", InvalidNickname},
+      {"", InvalidNickname},
+      {"\xff", InvalidNickname},
+  };
+  for (const auto& [name, result] : cases) {
+    utcNow = utcNow.AddHours(1);
+    EXPECT_EQ(Rename(name), result) << name;
+  }
+}
+
+TEST_F(Identity, NicknamesAreUniqueAndTenMinutesApart) {
+  EXPECT_EQ(Rename("Ace"), Success);
+  BecomeAnotherPlayer();
+  EXPECT_EQ(Rename("aCE"), NickDuplication);
+  EXPECT_EQ(Rename("Bee"), Success);
+  utcNow = utcNow.AddSeconds(599);
+  EXPECT_EQ(Rename("Cee"), NicknameTimeError);
+  utcNow = utcNow.AddSeconds(1);
+  EXPECT_EQ(Rename("BEE"), Success);
+}
+
+TEST_F(Identity, OnlyTheNewestSaveCodeLeadsToItsAccount) {
+  const int owner = session.accountPk;
+  const std::string older = Ask<ResponseSaveCodeT>(RequestSaveCodeT{.ClientPrivateInfo = "{1}"}).SaveCode;
+  const std::string newer = Ask<ResponseSaveCodeT>(RequestSaveCodeT{.ClientPrivateInfo = "{2}"}).SaveCode;
+  BecomeAnotherPlayer();
+  for (const std::string& code : {older, guestId, std::string()}) {
+    EXPECT_EQ(Ask<ResponseLoadT>(RequestLoadT{.SaveCode = code}).Result, InvalidSaveCode);
+  }
+
+  const auto loaded = Ask<ResponseLoadT>(RequestLoadT{.SaveCode = Text::ToLower(newer) + " "});
+  EXPECT_EQ(loaded.ClientPrivateInfo, "{2}");
+  LogIn(LoginType::General, loaded.UID);
+  EXPECT_EQ(session.accountPk, owner);
+}
+
+TEST_F(Identity, AProfileLinksToOneAccount) {
+  const int owner = session.accountPk;
+  EXPECT_EQ(Link(""), UnknownError);
+  EXPECT_EQ(Link("profile"), Success);
+  EXPECT_EQ(Link("profile"), Success);
+  BecomeAnotherPlayer();
+  EXPECT_EQ(Link("profile"), LinkedAccount);
+  LogIn(LoginType::General, "profile", LoginSubType::Google);
+  EXPECT_EQ(session.accountPk, owner);
+}
+
+TEST_F(Identity, CouponsAndInvitationsPayOnlyAsOftenAsAllowed) {
+  const size_t letters = Stored().rewards.mail.size();
+  EXPECT_EQ(Redeem("NOPE"), InvalidCouponCode);
+  EXPECT_EQ(Redeem("firstday"), Success);
+  EXPECT_EQ(Redeem("FIRSTDAY"), CouponUsedDuplicate);
+  EXPECT_EQ(Stored().rewards.mail.size(), letters + 1);
+
+  for (int invite = 0; invite < 6; ++invite) Send(RequestFBInviteRewardT{});
+  EXPECT_EQ(Reply<ResponseFBInviteRewardT>()->Result, NoMoreFBInvite);
+  EXPECT_EQ(Stored().wallet.jewels, 100);
+  EXPECT_EQ(Snapshot().FBInviteCount, 5);
+}
+
+TEST_F(ServerTest, APauseCountsAtTheNextStartButThePlayAfterItDoesNot) {
+  Send(RequestPauesT{});
+  utcNow = utcNow.AddHours(2);
+  Send(RequestServerTimeT{.Flag = 1});
+  utcNow = utcNow.AddHours(5);
+  Snapshot();
+  utcNow = utcNow.AddHours(1);
+  LogIn(LoginType::General, guestId);
+  EXPECT_EQ(DateTime(Ask<ResponseServerTimeT>(RequestServerTimeT{}).OfflineTime), game.Now().AddHours(-3));
+}
+
+}  // namespace
+}  // namespace server
