@@ -63,8 +63,8 @@ struct Profile {
   std::set<int> usedCoupons;
   int invites = 0;
 
-  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince, bankedAbsence, readsKorean, renamed, savedClientState,
-                usedCoupons, invites)
+  STORED_FIELDS(nickname, tutorial, created, lastActive, awaySince, bankedAbsence, readsKorean, renamed,
+                savedClientState, usedCoupons, invites)
 };
 
 // All that the server knows of one player.
