@@ -1,7 +1,13 @@
-// Answers about the weekday dungeons and the challenge dungeon.
+// Answers about the weekday dungeons, the challenge dungeon and entry tickets.
+#include "app/CNGUIManager.h"
 #include "base/NotBuilt.h"
 #include "net/Answers.h"
+#include "player/PlayerMgr.h"
 #include "protocol/Modes_generated.h"
+#include "protocol/Shop_generated.h"
+#include "ui/modes/CGUI_ChallengeDungeonWin.h"
+#include "ui/modes/CGUI_PVPWin.h"
+#include "ui/modes/TicketStock.h"
 
 using namespace NetCommon;
 
@@ -31,6 +37,17 @@ void OnChallengeDungeonReset(const NotifyChallengeDungeonReset&) {
   NotBuilt();
 }
 
+void OnOwnBuy(const ResponseOwnBuy& answer) {
+  PlayerMgr::Inst().Dia(answer.RemainJewel());
+  CNGUIManager::GetInstance().RefreshUIDia();
+  const auto duel = Window<CGUI_PVPWin>();
+  const auto challenge = Window<CGUI_ChallengeDungeonWin>();
+  for (const Data_Own* own : OrEmpty(answer.Own())) {
+    if (TicketStock::Duel().Take(*own) && duel) duel->SettingLeagueTab();
+    if (TicketStock::Challenge().Take(*own) && challenge) challenge->SetTicketCount();
+  }
+}
+
 }  // namespace
 
 void AddModeAnswers(AnswerTable& table) {
@@ -40,4 +57,5 @@ void AddModeAnswers(AnswerTable& table) {
   table.Always(OnChallengeDungeonStart);
   table.Always(OnChallengeDungeonReward);
   table.Always(OnChallengeDungeonReset);
+  table.OnSuccess(OnOwnBuy);
 }

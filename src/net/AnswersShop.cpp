@@ -15,10 +15,6 @@ void OnSpendJewel(const ResponseSpendJewel&) {
   NotBuilt();
 }
 
-void OnOwnBuy(const ResponseOwnBuy&) {
-  NotBuilt();
-}
-
 void OnBuyInCourageShop(const ResponseBuyInCourageShop&) {
   NotBuilt();
 }
@@ -44,7 +40,6 @@ void OnBuyCouragePoint(const ResponseBuyCouragePoint&) {
 void AddShopAnswers(AnswerTable& table) {
   table.OnSuccess(OnBuyBuff);
   table.OnSuccess(OnSpendJewel);
-  table.OnSuccess(OnOwnBuy);
   table.OnSuccess(OnBuyInCourageShop);
   table.OnSuccess(OnBuyInJewelShop);
   table.Always(OnLimitShopBuy);

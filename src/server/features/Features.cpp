@@ -1,5 +1,7 @@
 #include "server/features/Features.h"
 
+#include "server/features/Tickets.h"
+
 namespace server {
 
 const Routes& AllRoutes() {
@@ -21,6 +23,7 @@ const Routes& AllRoutes() {
     AddAchievements(routes);
     AddEvents(routes);
     AddMinigames(routes);
+    AddTickets(routes);
     AddDungeons(routes);
     AddAdventures(routes);
     AddChallenge(routes);

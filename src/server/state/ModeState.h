@@ -19,16 +19,19 @@ struct DungeonState {
   int keys = 3;
   int maxKeys = 3;
   DateTime nextKeyTime;
+  int entered = 0;  // the dungeon of the open run; 0 for none
 
-  STORED_FIELDS(keys, maxKeys, nextKeyTime)
+  STORED_FIELDS(keys, maxKeys, nextKeyTime, entered)
 };
 
 struct ChallengeState {
   int set = 1;
   std::array<int, 20> stars{};
   Tickets tickets;
+  DateTime endTime;  // of the set
+  int started = 0;   // the area of the open battle; 0 for none
 
-  STORED_FIELDS(set, stars, tickets)
+  STORED_FIELDS(set, stars, tickets, endTime, started)
 };
 
 struct DuelState {

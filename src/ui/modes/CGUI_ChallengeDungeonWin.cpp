@@ -23,3 +23,7 @@ float CGUI_ChallengeDungeonWin::CacluScore() {
 void CGUI_ChallengeDungeonWin::QuitBattle() {
   NotBuilt();
 }
+
+void CGUI_ChallengeDungeonWin::SetTicketCount() {
+  NotBuilt();
+}

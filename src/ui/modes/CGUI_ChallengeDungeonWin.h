@@ -12,4 +12,5 @@ class CGUI_ChallengeDungeonWin : public INGUIWin {
   void UpdateBattleInfo(int uid, float value);
   float CacluScore();
   void QuitBattle();
+  void SetTicketCount();
 };

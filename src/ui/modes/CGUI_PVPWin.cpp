@@ -22,3 +22,7 @@ void CGUI_PVPWin::SettingHiddenMagic(int) {
 void CGUI_PVPWin::SettingEnemyMagic() {
   NotBuilt();
 }
+
+void CGUI_PVPWin::SettingLeagueTab() {
+  NotBuilt();
+}

@@ -12,4 +12,5 @@ class CGUI_PVPWin : public INGUIWin {
   void OpenForceQuitPopup();
   void SettingHiddenMagic(int magicidx);
   void SettingEnemyMagic();
+  void SettingLeagueTab();
 };
