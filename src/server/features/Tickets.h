@@ -1,6 +1,7 @@
 // The entry tickets of the duel league and of the challenge dungeon: five of each, and one comes back every half hour.
 #pragma once
 
+#include "protocol/Records_generated.h"
 #include "server/Routes.h"
 
 namespace server {
