@@ -8,8 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports overlapping copies inside std::string, and reads of empty std::optionals, that cannot happen.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  # When it optimises, GCC 12 reports memory faults inside std::string, std::vector and std::optional that cannot happen.
+  # The sanitizers of `make check` find the real ones.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+    -Wno-stringop-overread -Wno-use-after-free)
 else()
   # Lets ccache reuse precompiled headers.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -85,6 +85,7 @@ class LocalGame : public Game {
   }
 
   void Enter(Driver& driver) override {
+    if (engine::World::Find("QuitPopup_Win")) driver.Back();
     const auto loginShown = [] { return static_cast<bool>(engine::World::Find("LoginWin")); };
     driver.WaitUntil([&] { return loginShown() || NetworkManager::Inst().IsGetUserInfo; }, kTitleSeconds);
     if (loginShown()) {
