@@ -67,3 +67,5 @@ void AddRewardAnswers(AnswerTable& table);
 std::optional<BigInteger> ReadAmount(const flatbuffers::String* text);
 // Makes `text` the medal balance, which stays as it is when that is no amount. Redraws nothing.
 void TakeMedalBalance(const flatbuffers::String* text);
+// Redraws the hero list, and the jobs, whose figures depend on the squad's passives.
+void RefreshHeroesAndJobs();

@@ -14,13 +14,12 @@
 
 using namespace NetCommon;
 
-namespace {
-
-// The jobs' figures depend on the squad's passives.
 void RefreshHeroesAndJobs() {
   if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshRows();
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->RefreshRows();
 }
+
+namespace {
 
 void SetMedalLevel(int uid, int level) {
   for (const HeroPtr& record : PlayerMgr::Inst().HeroRecords(uid)) record->MedalLevel = level;

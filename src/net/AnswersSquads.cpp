@@ -10,17 +10,10 @@
 #include "protocol/Heroes_generated.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/lobby/CGUI_BottomWin.h"
-#include "ui/rewards/CGUI_QuestWin.h"
 
 using namespace NetCommon;
 
 namespace {
-
-// The squad's passives change the pay and prices of jobs too.
-void RefreshHeroesAndJobs() {
-  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshRows();
-  if (const auto jobs = Window<CGUI_QuestWin>()) jobs->RefreshRows();
-}
 
 void OnShakeHeroMarket(const ResponseShakeHeroMarket& answer) {
   const auto window = ShownWindow<CGUI_HeroWin>();

@@ -2,12 +2,15 @@
 #include "app/GUITestScrollView.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
+#include "data/SkillRecords.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Widgets.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
 #include "support/PlayTest.h"
 #include "ui/heroes/CGUI_CardGetInfoWin.h"
+#include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/heroes/GoldLevels.h"
 #include "ui/heroes/HeroCell.h"
@@ -83,6 +86,39 @@ TEST_F(HeroTabSlow, NewPassivesAreAnnouncedInTurn) {
           expect text Hero_Row/PassiveName "Lv.150 passive!"
           tap Hero_Row/PassiveBtn
           expect hidden PassiveBtn)");
+}
+
+TEST_F(HeroTabSlow, PassiveRowsKeepTheLevelsOfTheirSlots) {
+  using enum PassiveSkillType;
+  // The second slot is empty, and the record has more slots than there are levels for.
+  auto& passives = const_cast<DBPassiveSkill&>(*DBMgr::Inst().Get<DBPassiveSkill>(FirstHero().DB->Index));
+  passives.Type.assign(25, Increase_Attack_All);
+  passives.Value.assign(25, 2.9f);
+  passives.Type[1] = None;
+  passives.Type[2] = Decrease_Damage_All;
+  Play(R"(tap Hero_Row/SoldierInfo_Btn
+          wait 0.5
+          expect text Passive_Row/Skill_Info "Squad attack +2%"
+          expect text Passive_Row[1]/ActiveLevel_Label "Active from Lv.75")");
+
+  const auto list = Window<CGUI_HeroInfoWin>()->MemWin->Find<GUITestScrollView>("Hero_Skill_Tab_Scroll_Group");
+  const auto icon = [&](int row) { return list->Grid().RowOf(row)->Find<engine::Sprite>("Skill_Sprite"); };
+  EXPECT_EQ(list->MaxCellData(), 19);
+  EXPECT_EQ(icon(1)->SpriteName(), "");
+  EXPECT_EQ(icon(1)->Tint.r, 1);
+  EXPECT_EQ(icon(2)->Tint.r, 0.5f) << "level 100 is beyond the hero's 85";
+}
+
+TEST_F(HeroTabSlow, ASecondRevealReplacesTheFirst) {
+  PlayerMgr::Inst().OpenGetHeroPopUp(1001, true);
+  Play("wait 0.5\n expect shown HeroGetPopUp_Red_Star_Pair\n expect shown HeroGetPopUp_AniPos");
+  PlayerMgr::Inst().OpenGetHeroPopUp(1, false);
+  Play(R"(wait 2
+          expect shown HeroGetPopUp_ItemSprite
+          expect hidden HeroGetPopUp_AniPos
+          expect hidden HeroGetPopUp_Red_Star
+          back
+          expect hidden HeroGetPopUp_Win)");
 }
 
 TEST_F(HeroTabSlow, ARefusedReshuffleLiftsTheDoor) {
