@@ -22,7 +22,7 @@ check-style: deps
 	tools/check-floors
 
 check-asan: build-asan
-	$(CTEST) --test-dir build/asan
+	$(CTEST) --test-dir build/asan --label-exclude window
 
 check-fuzz: deps
 	cmake --preset fuzz

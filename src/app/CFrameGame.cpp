@@ -135,6 +135,7 @@ void CFrameGame::Initialize() {
   StartPlaying(PhaseAfter(TutorialMgr::Inst().Tutorial_Reward_Check, player.RebirthCount() >= 1));
   if (player.IsFirstLogin) network.RequestShakeHeroMarket(true);
   player.IsGameStart = true;
+  Debug::Log("the game scene is ready");
 }
 
 void CFrameGame::Update() {
