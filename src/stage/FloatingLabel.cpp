@@ -54,8 +54,6 @@ void FloatingLabel::Float(float seconds, float rise) {
 
 void GoldPlusAlphaComponent::Go(GoodsType type) {
   const bool isJewel = type == GoodsType::Dia;
-  const auto hudPanel = CreatePos ? CreatePos->GetAbove<engine::Panel>() : nullptr;
-  m_Panel->SortingOrder = (hudPanel ? hudPanel->SortingOrder.value_or(0) : 0) + 1;
   Owner().GetBelow<engine::Label>()->Text((isJewel ? "     [C94BECFF]" : "[FFC45AFF]") + GoldValue);
   Float(isJewel ? 2 * kGoldSeconds : kGoldSeconds, kLabelRise);
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/TextInput.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Countdown.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ void CGUI_AccountInfoWin::Update() {
   m_Nickname_Change_Cooltime_Check = left > TimeSpan();
   SetSprite("AccountInfo_Change_Btn", m_Nickname_Change_Cooltime_Check ? "btn_gray" : "btn_Green");
   if (!m_Nickname_Change_Cooltime_Check) return SetKey("Change_NickName_Btn_Label", "닉네임 변경");
-  SetText("Change_NickName_Btn_Label",
-          Format("{0}:{1}:{2}", ToPadded(left.Hours(), 2), ToPadded(left.Minutes(), 2), ToPadded(left.Seconds(), 2)));
+  SetText("Change_NickName_Btn_Label", CountdownText(left));
 }
 
 void CGUI_AccountInfoWin::SetLocalizing() {

@@ -16,11 +16,6 @@ struct DBHero;
 // The squad at leisure in the lobby: figures that wander, spar and, on Korean devices, talk.
 class ClassRoomHeroes {
  public:
-  enum class ClassRoomActionType { idle, move, Attack, AttackSpeical, exhaust };
-
-  // The action for a roll from 0 to 99.
-  static ClassRoomActionType ActionOfRoll(int roll);
-
   explicit ClassRoomHeroes(Ref<engine::Object> parent);
 
   bool IsEmpty() const { return ClassHeroList.empty(); }
@@ -31,6 +26,8 @@ class ClassRoomHeroes {
   void CreatLobbyTalk();
 
  private:
+  enum class ClassRoomActionType { idle, move, Attack, AttackSpeical, exhaust };
+
   // A figure holds its shadow and then its model, so that the order of the tree is the order of drawing.
   struct Figure {
     Ref<engine::Object> root;
@@ -40,6 +37,8 @@ class ClassRoomHeroes {
   void AddFigure(const DBHero& hero);
   void SortLayer();
   void RollActions();
+  // The action for a roll from 0 to 99.
+  static ClassRoomActionType ActionOfRoll(int roll);
   static void ActionHero(ClassRoomActionType action, const Figure& figure);
   static void MoveHero(const Figure& figure);
   void RememberTalkIndex(int index);
