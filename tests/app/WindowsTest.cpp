@@ -6,9 +6,9 @@
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
 #include "app/ObjectPooling.h"
+#include "core/Constant.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "player/PlayerMgr.h"
@@ -27,13 +27,31 @@ TEST(CFucActionList, AStepRepeatsUntilDoneAndItsSlotCostsAFrame) {
   EXPECT_THAT(ranIn, testing::ElementsAre(0, 1, 3));
 }
 
+TEST(CFucActionList, StepsOfOneSlotShareTheirFramesAndAReleasedQueueTakesNone) {
+  CFucActionList queue;
+  std::string calls;
+  EXPECT_EQ(queue.AddLastFunList([&] { return (calls += 'a', true); }), 0);
+  queue.AddIndetFirstFucList([&] { return (calls += 'b').size() > 2; });
+  queue.AddIndexFucList(7, [&] { return (calls += 'c', true); });
+  for (int frame = 0; frame < 6; ++frame) queue.ActionMain();
+  EXPECT_EQ(calls, "abbc");
+
+  queue.Release();
+  queue.AddNewFirstFucList([&] { return (calls += 'd', true); });
+  queue.ActionMain();
+  EXPECT_EQ(calls, "abbc");
+}
+
 class AppSlow : public PlayTest {
  protected:
   AppSlow() {
     Start({.account = "fresh"});
     Play("enter");
-    // With the battle halted nothing is sent, so no answer closes a wait window.
+    // With the battle halted nothing is sent, so no answer closes a wait window. The game runs at 2.5 times real time.
     StageMgr::Inst().State = StageState::None;
+    PlayerMgr& player = PlayerMgr::Inst();
+    player.GameSpeedTime3X = player.GameTime.AddHours(1);
+    player.RewardTime(Constant::TripleGameSpeed, false);
   }
 
   static std::string Message() {
@@ -60,18 +78,16 @@ TEST_F(AppSlow, TheMessageBoxIsRefilledInPlaceAndIgnoresItsCancelHandler) {
 }
 
 TEST_F(AppSlow, AnUnansweredWaitOffersAResendAndThenAReconnection) {
-  engine::Time::Scale(2);
   CNGUIManager::GetInstance().OpenNetLoading(false);
-  Play("wait 2.8\n expect hidden PublicPoup_Win\n wait 0.8");
+  Play("wait 2.2\n expect hidden PublicPoup_Win\n wait 0.8");
   EXPECT_EQ(Message(), LanguageM::GetTextValue("연결불안메시지"));
 
-  Play("tap PublicPoup_Ok_Btn\n wait 3.6");
+  Play("tap PublicPoup_Ok_Btn\n wait 3");
   EXPECT_EQ(Message(), LanguageM::GetTextValue("네트워크확인"));
   EXPECT_FALSE(ShownWindow<CGUI_NetLoadingWin>());
 }
 
 TEST_F(AppSlow, TheStageWaitCountsRealTimeAndShowsItsSpinnerLate) {
-  engine::Time::Scale(2);
   CNGUIManager::GetInstance().OpenNetLoading(true);
   Play(
       "wait 1.3\n expect hidden Loadingobj\n wait 0.4\n expect shown Loadingobj\n wait 4\n expect hidden "
