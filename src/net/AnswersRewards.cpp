@@ -1,7 +1,9 @@
 // Answers about mail, achievements, minigames, attendance, jobs and server events.
+#include <algorithm>
+
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
-#include "base/NotBuilt.h"
+#include "core/Constant.h"
 #include "data/DBMgr.h"
 #include "data/ProgressRecords.h"
 #include "net/Answers.h"
@@ -10,8 +12,10 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Rewards_generated.h"
+#include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/rewards/CGUI_BonusGameWin.h"
 #include "ui/rewards/CGUI_MailWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 #include "ui/rewards/MailCell.h"
@@ -72,12 +76,69 @@ void OnAchieveReward(const ResponseAchieveReward& answer) {
   CNGUIManager::GetInstance().RefreshUIDia();
 }
 
-void OnRewardMiniGame(const ResponseRewardMiniGame&) {
-  NotBuilt();
+// A refusal also resets both minigames and closes their window.
+bool MinigameRefused(PacketResult result) {
+  const auto games = Window<CGUI_BonusGameWin>();
+  if (games && result != PacketResult::Success) games->CloseWndByConnectingFailue();
+  return Refused(result);
 }
 
-void OnMiniGame4(const ResponseMiniGame4&) {
-  NotBuilt();
+// Takes the new jewel balance, and tells the gain.
+int64_t TakeJewels(int64_t balance) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const int64_t gain = std::max<int64_t>(balance, 0) - player.Dia();
+  player.SetDia(static_cast<int>(std::clamp<int64_t>(balance, 0, INT32_MAX)));
+  CNGUIManager::GetInstance().RefreshUIDia();
+  return gain;
+}
+
+void TakeCrashCarHero(int uid, int index) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (!player.SetHeroTeam(uid, index, 1, 0, 0)) return;
+  player.RefreshHaveHero(index);
+  if (const auto heroes = Window<CGUI_HeroWin>()) {
+    heroes->SetBarrackLimitLabel();
+    heroes->SettingSoldierBarrackNewIcon(true);
+  }
+}
+
+void TakeCrashCarReward(const ResponseRewardMiniGame& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (answer.RewardType() == MatterType::Jewel) {
+    player.MiniGameRewardValue = TakeJewels(answer.RewardValue());
+  } else if (answer.RewardType() == MatterType::Medal) {
+    player.MiniGameRewardValue = (BigInteger(answer.RewardValue()) - player.Medal()).ToInt64();
+    player.Medal(answer.RewardValue());
+    CNGUIManager::GetInstance().RefreshUIMedal();
+  } else if (answer.RewardType() == MatterType::Hero) {
+    player.MiniGameRewardValue = answer.HeroID();
+    TakeCrashCarHero(static_cast<int>(answer.RewardValue()), answer.HeroID());
+  }
+}
+
+void OnRewardMiniGame(const ResponseRewardMiniGame& answer) {
+  if (MinigameRefused(answer.Result())) return;
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto games = Window<CGUI_BonusGameWin>();
+  const DateTime paid(answer.UpdateTime());
+  if (player.ActivatedBonusGame == MiniGameType::Minigame_CrashCar) {
+    player.CrashCar_CoolTime = paid.AddSeconds(Constant::CrashCarCoolTime);
+    TakeCrashCarReward(answer);
+    if (games) games->SettingRewardIndex(answer.RewardType(), player.MiniGameRewardValue);
+  } else if (player.ActivatedBonusGame == MiniGameType::Minigame_RSP) {
+    player.RSP_CoolTime = paid.AddSeconds(Constant::RSPCoolTime);
+    const int64_t gain = TakeJewels(answer.RewardValue());
+    if (games) games->SettingRSPRewardPopUp(gain);
+  }
+}
+
+void OnMiniGame4(const ResponseMiniGame4& answer) {
+  if (MinigameRefused(answer.Result())) return;
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.BonusGameRSPResult = {answer.Game1Result(), answer.Game2Result(), answer.Game3Result()};
+  player.BonusGameRSPDefaultReward = answer.BaseRewardJewel();
+  player.BonusGameRSPReward = answer.JewelReward();
+  if (const auto games = Window<CGUI_BonusGameWin>()) games->SettingRSPDefaultReward();
 }
 
 void OnAttendInfo_TryAttend(const ResponseAttendInfo_TryAttend& answer) {
