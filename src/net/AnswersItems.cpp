@@ -1,50 +1,133 @@
 // Answers about artifacts, their market and the loadouts.
-#include "base/NotBuilt.h"
+#include "app/CNGUIManager.h"
+#include "core/Constant.h"
+#include "engine/platform/Analytics.h"
 #include "net/Answers.h"
+#include "player/ItemCellData.h"
+#include "player/PlayerMgr.h"
+#include "player/RecordLists.h"
 #include "protocol/Items_generated.h"
+#include "ui/items/CGUI_ItemWin.h"
+#include "ui/rewards/CGUI_QuestWin.h"
 
 using namespace NetCommon;
+using engine::Analytics::Retention;
 
 namespace {
 
-void OnShakeItemMarket(const ResponseShakeItemMarket&) {
-  NotBuilt();
+CNGUIManager& Windows() {
+  return CNGUIManager::GetInstance();
 }
 
-void OnBuyItemInMarket(const ResponseBuyItemInMarket&) {
-  NotBuilt();
+void RefreshItemWindow() {
+  if (const auto window = Window<CGUI_ItemWin>()) window->Refresh();
 }
 
-void OnReinforceItem(const ResponseReinforceItem&) {
-  NotBuilt();
+// Some artifacts change what the jobs cost and pay.
+void RefreshJobRows() {
+  if (const auto window = Window<CGUI_QuestWin>()) window->RefreshRows();
 }
 
-void OnBuyItemSlot(const ResponseBuyItemSlot&) {
-  NotBuilt();
+void TakeOffers(const ResponseShakeItemMarket& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.List_ItemShop.clear();
+  player.ItemChangeTime = DateTime(answer.ShakeTime()).AddSeconds(Constant::ItemChangeTimeSec);
+  if (answer.Category() != MatterType::Item_Artifact) return;
+  for (const int id : OrEmpty(answer.MarketInfo())) player.InputItemToShop(id);
+  player.SetDia(answer.RemainJewel());
+  Windows().RefreshUIDia();
 }
 
-void OnBuyItemWaitSlot(const ResponseBuyItemWaitSlot&) {
-  NotBuilt();
+// After a refusal the door rises on the old offers.
+void OnShakeItemMarket(const ResponseShakeItemMarket& answer) {
+  if (!Refused(answer.Result())) TakeOffers(answer);
+  if (const auto window = ShownWindow<CGUI_ItemWin>()) window->ResetItemDoor();
 }
 
-void OnChangeItemSlot(const ResponseChangeItemSlot&) {
-  NotBuilt();
+void OnBuyItemInMarket(const ResponseBuyItemInMarket& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const int id = OrEmpty(answer.Reward()).ItemID();
+  Retention("BuyItem");
+  player.BuyShopItem(answer);
+  player.SetRemainCost(id, answer.RemainCost1(), answer.RemainCost2());
+  RefreshItemWindow();
+  player.OpenGetHeroPopUp(id, false);
+  player.RefreshHaveItem(id);
+  Windows().RefreshUIElement();
 }
 
-void OnRecoverItem(const ResponseRecoverItem&) {
-  NotBuilt();
+void OnReinforceItem(const ResponseReinforceItem& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const Data_Item& reward = OrEmpty(answer.Reward());
+  Retention("ReinforceItem");
+  for (const ItemPtr& record : player.ItemRecords(reward.ItemUID())) record->ItemLevel = reward.Level();
+  player.SetRemainCost(answer.RemainCost1Type(), answer.RemainCost1());
+  player.SetRemainCost(answer.RemainCost2Type(), answer.RemainCost2());
+  if (const auto window = Window<CGUI_ItemWin>()) window->RefreshRows();
+  Windows().RefreshUIElement();
 }
 
-void OnSellItem(const ResponseSellItem&) {
-  NotBuilt();
+void OnBuyItemSlot(const ResponseBuyItemSlot& answer) {
+  Retention("BuyItemSlot");
+  PlayerMgr::Inst().Max_Inventory_Slot = answer.SlotAmonut();
+  PlayerMgr::Inst().Dia(answer.RemainJewel());
+  Windows().RefreshUIDia();
+  RefreshItemWindow();
 }
 
-void OnTransItem(const ResponseTransItem&) {
-  NotBuilt();
+void OnBuyItemWaitSlot(const ResponseBuyItemWaitSlot& answer) {
+  Retention("BuyItemWaitSlot");
+  PlayerMgr::Inst().Max_Storage_Slot = answer.WaitSlotAmount();
+  PlayerMgr::Inst().SetDia(answer.RemainJewel());
+  Windows().RefreshUIDia();
+  RefreshItemWindow();
 }
 
-void OnChangeItemDeck(const ResponseChangeItemDeck&) {
-  NotBuilt();
+void OnChangeItemSlot(const ResponseChangeItemSlot& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const bool equips = answer.Use() == 1;
+  if (const ItemPtr item =
+          FindByUid(equips ? player.List_ItemStorage : player.List_ItemInventory(), answer.ItemUID())) {
+    player.MoveItemToDestList(equips ? eItemListType::Inventory : eItemListType::Storage, item);
+  }
+  RefreshJobRows();
+}
+
+void OnRecoverItem(const ResponseRecoverItem& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  Retention("RecoverItem");
+  player.Dia(answer.RemainJewel());
+  player.Brave = answer.RemainCourage();
+  player.SetRecoveryCost(answer.ItemUid(), answer.RemainMoney1(), answer.RemainMoney2());
+  RefreshItemWindow();
+  RefreshJobRows();
+  Windows().RefreshUIDia();
+  Windows().RefreshUIBrave();
+  Windows().RefreshUIElement();
+}
+
+void OnSellItem(const ResponseSellItem& answer) {
+  PlayerMgr::Inst().SetRemainCostAndRemoveItem(answer.ItemUid(), answer.RemainCost1(), answer.RemainCost2());
+  if (const auto window = Window<CGUI_ItemWin>()) {
+    window->RemoveAtCell(answer.ItemUid());
+    window->RefreshRows();
+    window->TopGroupDataSetting();
+  }
+  RefreshJobRows();
+  Windows().RefreshUIElement();
+}
+
+void OnTransItem(const ResponseTransItem& answer) {
+  Retention("TransItem");
+  PlayerMgr::Inst().Brave = answer.RemainCourage();
+  PlayerMgr::Inst().AboveItem(answer.ItemUID(), answer.Level(), answer.RemainMoney1(), answer.RemainMoney2());
+  Windows().RefreshUIBrave();
+  Windows().RefreshUIElement();
+  RefreshJobRows();
+}
+
+void OnChangeItemDeck(const ResponseChangeItemDeck& answer) {
+  PlayerMgr::Inst().MoveItemSquadSlot(answer.Deck());
 }
 
 }  // namespace

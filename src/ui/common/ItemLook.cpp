@@ -10,11 +10,14 @@
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 
-void ShowItemTile(Ref<engine::Object> tile, const DBItem& item) {
+void ShowItemTile(Ref<engine::Object> tile, const DBItem& item, ItemBadge badge) {
+  // No hero is of nature, so it has no badge.
+  const bool asStone = badge == ItemBadge::Stone || item.ItemProperty == ElementalType::Nature;
   tile->Require<engine::Sprite>()->SpriteName(PlayerMgr::GetGradeBackSpriteName(item.ItemRank));
   tile->Find<engine::Sprite>("Item_Icon_Sprite")->SpriteName(item.IconName);
   tile->Find<engine::Sprite>("Item_Element_Sprite")
-      ->SpriteName(PlayerMgr::ConvertElementEnumToAttributeSpriteName(item.ItemProperty));
+      ->SpriteName(asStone ? PlayerMgr::ConvertElementEnumToElementSpriteName(item.ItemProperty)
+                           : PlayerMgr::ConvertElementEnumToAttributeSpriteName(item.ItemProperty));
   tile->Find<engine::Label>("Item_Grade_Label")->Text(item.ItemRank == 0 ? "" : ToText(item.ItemRank));
 }
 

@@ -7,8 +7,11 @@
 
 struct DBItem;
 
+// How a tile shows the element: as the round badge that heroes wear, or as its stone.
+enum class ItemBadge { Attribute, Stone };
+
 // Fills an <itemtile> of theme/items.xml: the picture on its grade's colour, the element and the grade.
-void ShowItemTile(Ref<engine::Object> tile, const DBItem& item);
+void ShowItemTile(Ref<engine::Object> tile, const DBItem& item, ItemBadge badge = ItemBadge::Attribute);
 
 // The colour code of an artifact's name and figures: white until it is transcended.
 std::string ItemLevelColour(int level);

@@ -45,3 +45,10 @@ void MarketDoor::LiftAfter(float wait, float seconds) {
     if (door) door->Lift(seconds);
   });
 }
+
+void MarketDoor::Rest() {
+  m_Wait.Cancel();
+  Tween::CancelOn(Owner());
+  Owner().LocalPosition({Owner().LocalPosition().x, kRaisedY, 0});
+  Owner().Active(false);
+}

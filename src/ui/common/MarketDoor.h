@@ -18,6 +18,8 @@ class MarketDoor : public engine::Component {
   void DropAndLift();
   // Lifts it after that much game time, unless it is dropped anew before.
   void LiftAfter(float wait, float seconds);
+  // Puts it away at once, and calls off whatever waits on its object.
+  void Rest();
 
  private:
   engine::Tween m_Wait;

@@ -1,36 +1,22 @@
 // What the hero tab sells for jewels: deck slots, waiting-room slots and new offers.
 #include "app/LanguageM.h"
-#include "app/ObjectPooling.h"
 #include "app/SoundMgr.h"
 #include "core/Constant.h"
 #include "data/Rules.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
-#include "stage/Effects.h"
 #include "ui/common/Countdown.h"
 #include "ui/common/MarketDoor.h"
 #include "ui/common/Shortage.h"
+#include "ui/common/SlotEffect.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 
 namespace {
 
-constexpr int kUILayer = 5;
 constexpr Vec3 Soldier_Change_Title_Pos{0, 12.2f, 0};
 
 TimeSpan UntilFreeReshuffle() {
   return PlayerMgr::Inst().SoldierChangeTime() - PlayerMgr::Inst().GameTime;
-}
-
-void PlaySlotEffect(Vec3 position) {
-  SoundMgr::Inst().PlayOneShot(SoundType::card_get);
-  const Ref<engine::Object> effect = ObjectPooling::Inst().GetObject("slot_open");
-  if (!effect) return;
-  effect->SetLayerOfTree(kUILayer);
-  effect->Active(true);
-  effect->Position(position);
-  effect->LocalScale(100);
-  RestartEffect(*effect);
-  HideAfter(effect, 1);
 }
 
 }  // namespace
