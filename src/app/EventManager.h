@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -32,6 +33,7 @@ class EventManager : public MgrBase<EventManager> {
   void OnOffDungeonEventIcon(bool isActive_);
 
   std::map<EventType, strEvent> dictEvent;
+  std::string DungeonFullOpenTime;  // what is left of the all-open event, for the dungeon rows
   std::vector<int> listBraveOnlyHeroIndex;
 
  private:

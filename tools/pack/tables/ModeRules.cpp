@@ -19,11 +19,13 @@ void CheckDungeonGroup(const DBDungeonList& group, const Row& row) {
   row.Check(row.Cell(6) != "Nature", "Nature cannot be banned");
   row.Check(!group.PossibleDay.empty() && std::ranges::count(group.PossibleDay, DayType::None) == 0,
             "weekdays are Mon, Tue, Wed, Thur, Fri, Sat and Sun");
-  row.Check(group.TotalPage == Count(group.DungeonListIndex), "Pages must count the dungeons");
+  row.Uses("picture", group.DungeonIcon);
   for (const int index : group.DungeonListIndex) {
     const DBDungeon* dungeon = row.Refers<DBDungeon>(index, "dungeon");
     row.Check(!dungeon || dungeon->BanElemental == group.BanElemental,
               fmt::format("dungeon {} has another ban", index));
+    row.Check(!dungeon || (dungeon->Page >= 1 && dungeon->Page <= group.TotalPage),
+              fmt::format("dungeon {} is on none of its pages", index));
   }
 }
 
