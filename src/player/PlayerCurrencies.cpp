@@ -27,7 +27,8 @@ void FloatGain(GoodsType goods, const std::string& amount) {
   const auto panel = hud ? ObjectPooling::Inst().GetObject("GoldPlusPanel") : nullptr;
   const auto label = panel ? panel->Get<GoldPlusAlphaComponent>() : nullptr;
   if (!label) return;
-  label->CreatePos = goods == GoodsType::Gold ? hud->GoldLabel : hud->DiaLabel;
+  // The jewel counter ends at the edge of the screen, so its gains start from its icon.
+  label->CreatePos = goods == GoodsType::Gold ? hud->GoldLabel : hud->Dial_Sprite;
   label->GoldValue = Format("+ {0}", amount);
   // As part of the HUD it stays behind the popups.
   panel->AttachTo(hud->MemWin);

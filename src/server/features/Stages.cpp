@@ -60,6 +60,7 @@ void RewardMedal(Call& call, const RequestRewardMedalT& request, ResponseRewardM
 
 // A retro stage doubles what a box holds. A video's box names no gold figure, so it always holds jewels.
 void OpenBox(Call& call, const RequestOpenChestBoxT& request, ResponseOpenChestBoxT& answer) {
+  CountDeed(call, AchieveAction::BoxOpen);
   const int factor = request.Fever ? 2 : 1;
   int jewels = kVideoBoxJewels;
   if (request.Type != kVideoBox) {
