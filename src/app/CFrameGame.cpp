@@ -1,6 +1,7 @@
 #include "app/CFrameGame.h"
 
 #include "app/CGUI_NetLoadingWin.h"
+#include "app/CGUI_PublicPoupWin.h"
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
 #include "app/GameWindows.h"
@@ -24,7 +25,6 @@
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
-#include "ui/shop/AdmobManager.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void CFrameGame::Initialize() {
   Window<CGUI_MainUIWin>()->InitGameSpeed();
   RestoreSpeedBoost(player);
 
-  AdmobManager::Inst().Initialize();
+  player.InitADs();
   player.PushOnOff(engine::Secure().Int("Push", 1) == 1);
   PrepareMessageBox(player);
   DestroyIntroFade();
@@ -144,6 +144,14 @@ void CFrameGame::Update() {
   PlayerMgr::Inst().Update();
   CameraMgr::Inst().Update();
   BattleMgr::Inst().Update();
+  WarnOfFailedSaving();
+}
+
+// Saving is tried again in every frame, so one warning has to do. It waits for the message box to be free.
+void CFrameGame::WarnOfFailedSaving() {
+  if (m_WarnedOfSaving || engine::Settings().Trouble().empty() || ShownWindow<CGUI_PublicPoupWin>()) return;
+  m_WarnedOfSaving = true;
+  PlayerMgr::Inst().ShowNotice("알림", LanguageM::GetTextValue("settings.unwritable"));
 }
 
 void CFrameGame::DestroyIntroFade() {

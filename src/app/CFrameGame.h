@@ -14,4 +14,7 @@ class CFrameGame : public CFrameBase {
 
  private:
   static void DestroyIntroFade();
+  void WarnOfFailedSaving();
+
+  bool m_WarnedOfSaving = false;
 };

@@ -2,7 +2,6 @@
 
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
-#include "engine/platform/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
@@ -76,6 +75,5 @@ void CGUI_PublicPoupWin::SetButtons(bool onlyOk, Action ok, Action closeIcon) {
 }
 
 void CGUI_PublicPoupWin::OnClickQuit() {
-  engine::Secure().Set("LogoutTime", ToText(PlayerMgr::Inst().GameTime.Ticks()));
   NetworkManager::Inst().QuitGame();
 }

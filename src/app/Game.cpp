@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/CFrameIntro.h"
+#include "app/LanguageM.h"
 #include "app/SoundMgr.h"
 #include "core/Constant.h"
 #include "core/Singletons.h"
@@ -22,6 +23,11 @@ void Start(const std::string& serverHost, int serverPort) {
   NetworkManager& network = NetworkManager::Inst();
   network.m_Host = serverHost;
   network.m_Port = serverPort;
+  // The stored identity is gone too, so the player has to know this before choosing how to log in.
+  if (!engine::Settings().Trouble().empty()) {
+    network.OpenIntroPopup(LanguageM::GetTextValue("settings.damaged"), /*isUpdate=*/false, /*noGame=*/false,
+                           /*onlyMsg=*/true);
+  }
   engine::Host::OnQuit([] {
     if (!NetworkManager::Inst().IsQuit) NetworkManager::Inst().QuitGame();
   });

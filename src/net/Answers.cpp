@@ -1,5 +1,6 @@
 #include "net/Answers.h"
 
+#include "app/CNGUIManager.h"
 #include "core/Debug.h"
 #include "core/Util.h"
 #include "net/NetworkManager.h"
@@ -39,4 +40,9 @@ std::optional<BigInteger> ReadAmount(const flatbuffers::String* text) {
 
 void TakeMedalBalance(const flatbuffers::String* text) {
   if (const auto medals = ReadAmount(text)) PlayerMgr::Inst().Medal(*medals);
+}
+
+void TakeJewelBalance(int jewels) {
+  PlayerMgr::Inst().Dia(jewels);
+  CNGUIManager::GetInstance().RefreshUIDia();
 }

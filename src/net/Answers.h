@@ -67,5 +67,7 @@ void AddRewardAnswers(AnswerTable& table);
 std::optional<BigInteger> ReadAmount(const flatbuffers::String* text);
 // Makes `text` the medal balance, which stays as it is when that is no amount. Redraws nothing.
 void TakeMedalBalance(const flatbuffers::String* text);
+// Makes `jewels` the balance, and redraws its displays.
+void TakeJewelBalance(int jewels);
 // Redraws the hero list, and the jobs, whose figures depend on the squad's passives.
 void RefreshHeroesAndJobs();

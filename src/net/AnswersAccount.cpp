@@ -109,11 +109,15 @@ void OnSaveCode(const ResponseSaveCode& answer) {
 
 void OnLoad(const ResponseLoad& answer) {
   const int testVersion = engine::Plain().Int("ClientTestversion");
-  PlayerMgr::Inst().WipeStore();
+  PlayerMgr& player = PlayerMgr::Inst();
+  // Until the restart the battle goes on and reports to the account that is logged in, whose stage must not fall to 1.
+  const int stage = player.Stage();
+  player.WipeStore();
+  player.Stage(stage);
   engine::Plain().Set("ClientTestversion", testVersion);
   engine::Secure().Set("AccountUID", OrEmpty(answer.UID()));
   engine::Secure().Set("LoadJsonData", OrEmpty(answer.ClientPrivateInfo()));
-  PlayerMgr::Inst().LoadJsonString();
+  player.LoadJsonString();
 }
 
 void OnAccountLinked(const ResponseAccountLinked& answer) {
@@ -147,8 +151,7 @@ void RewardTutorial(int jewels) {
   engine::Analytics::FirstTime("TutorialEnd");
   TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_Rebirth;
   PlayerMgr& player = PlayerMgr::Inst();
-  player.Dia(jewels);
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalance(jewels);
   const Action close(&player, &PlayerMgr::CloseTutorialRewardPopUp);
   player.SetPopupAndOpen("안내", LanguageM::GetTextValue("튜토리얼보상메시지"), close, close, true);
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->ScrollSetting();

@@ -12,11 +12,6 @@ using namespace NetCommon;
 
 namespace {
 
-void TakeJewels(int balance) {
-  PlayerMgr::Inst().Dia(balance);
-  CNGUIManager::GetInstance().RefreshUIDia();
-}
-
 void OnStartAdventure(const ResponseStartAdventure& answer) {
   AdventureManager& adventure = AdventureManager::Inst();
   adventure.Adventure_EndTime = DateTime(answer.EndTime());
@@ -28,13 +23,13 @@ void OnStartAdventure(const ResponseStartAdventure& answer) {
 
 void OnBoosterAdventure(const ResponseBoosterAdventure& answer) {
   AdventureManager::Inst().Adventure_Booster_Cnt = answer.Booster();
-  TakeJewels(answer.RemainJewel());
+  TakeJewelBalance(answer.RemainJewel());
   if (const auto window = Window<CGUI_AdventureWin>()) window->RefreshBooster();
 }
 
 void OnRecoveryHero(const ResponseRecoveryHero& answer) {
   AdventureManager::Inst().EndFatigue(answer.HeroUID());
-  TakeJewels(answer.RemainJewel());
+  TakeJewelBalance(answer.RemainJewel());
   if (const auto window = Window<CGUI_AdventureWin>()) window->UpdateFatigueHero();
 }
 

@@ -29,11 +29,6 @@ void UseUpMaterials(const auto& uids) {
   }
 }
 
-void TakeJewelBalance(int jewels) {
-  PlayerMgr::Inst().Dia(jewels);
-  CNGUIManager::GetInstance().RefreshUIDia();
-}
-
 void GiveUpOnHero() {
   PlayerMgr::Inst().EvolveUid = 0;
   PlayerMgr::Inst().MatUidList.clear();

@@ -21,11 +21,6 @@ using namespace NetCommon;
 
 namespace {
 
-void TakeJewelBalance(int jewels) {
-  PlayerMgr::Inst().Dia(jewels);
-  CNGUIManager::GetInstance().RefreshUIDia();
-}
-
 void OnEnterDungeon(const ResponseEnterDungeon& answer) {
   engine::Analytics::Retention("EnterDungeon");
   PlayerMgr& player = PlayerMgr::Inst();

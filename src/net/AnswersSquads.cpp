@@ -23,8 +23,7 @@ void OnShakeHeroMarket(const ResponseShakeHeroMarket& answer) {
   }
 
   PlayerMgr& player = PlayerMgr::Inst();
-  player.Dia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalance(answer.RemainJewel());
   const std::array offers = {answer.Unit1(), answer.Unit2(), answer.Unit3(), answer.Unit4(), answer.Unit5()};
   player.SoldierBuy.clear();
   for (int row = 0; row < Count(offers); ++row) player.SoldierBuyListChange(offers[row], row == Count(offers) - 1, row);

@@ -77,8 +77,7 @@ void OnChangeAttribute(const ResponseChangeAttribute& answer) {
   if (window) window->ResponseChangeElemental();
   if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetProfileData();
   if (const auto lobby = Window<CGUI_ClassRoomWin>(); lobby && !player.Hero().empty()) lobby->SetHero();
-  player.Dia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalance(answer.RemainJewel());
 }
 
 }  // namespace

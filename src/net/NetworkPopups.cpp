@@ -56,16 +56,6 @@ void ShowPlainNotice(PacketResult result) {
   }
 }
 
-// Every squad has a waiting room of its own: the owned heroes that are not in it.
-void ShowFullWaitingRoom() {
-  PlayerMgr& player = PlayerMgr::Inst();
-  for (int squad = 0; squad < PlayerMgr::kSquadCount; ++squad) {
-    if (Count(player.HeroTeamTotal) - Count(player.HeroSquadarr[squad]) >= player.SlotTeamCount) {
-      return player.ShowNotice("알 림", LanguageM::GetTextValue(Format("{0}번대기실부족", squad + 1)));
-    }
-  }
-}
-
 // The games-service identifier belongs to another account, to which the player may switch.
 void OfferLinkedAccount() {
   engine::Secure().Delete("GoogleLoginUID");
@@ -123,7 +113,8 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
                                     /*isrefresh=*/false,
                                     /*isshortage=*/true);
     case PacketResult::NoHeroSlot:
-      return ShowFullWaitingRoom();
+      player.CheckRoomForHero();
+      return;
     case PacketResult::InvalidRevivalStage:
       return player.ShowNotice("알 림", "InvalidRevivalStage");
     case PacketResult::DoneAchieveFirst:
@@ -157,6 +148,7 @@ void NetworkManager::OpenIntroPopup(const std::string& info, bool isUpdate, bool
   if (onOk != &NetworkManager::ClosePublicPopup) m_ToldWhyBlocked = true;
 
   const auto popup = FindIntroPopup();
+  if (!popup) return;  // the title is already being taken down
   engine::Listener& ok = engine::Listener::Of(popup->Find("PublicPoup_Ok_Btn"));
   ok.OnClick = [click = Action(this, onOk)](engine::Object&) { click(); };
   ok.OnPress = SoundMgr::PlayClickSoundForBtn;

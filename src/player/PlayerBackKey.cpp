@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kShopTab = 4;
-
 bool LessonTakesBackKey() {
   using enum TutorialPhase;
   constexpr std::array kGuidedPhases = {Tutorial_Reward, Tutorial_ReinforceHero, Tutorial_Medal, Tutorial_Rebirth,
@@ -34,7 +32,7 @@ Ref<CGUI_ShopWin> GoToShop(PlayerMgr& player) {
   player.AllBackClear();
   const auto tabs = Window<CGUI_BottomWin>();
   if (!tabs) return nullptr;
-  tabs->ChangeWindowPotion(kShopTab);
+  tabs->ChangeWindowPotion(CGUI_BottomWin::kShopTab);
   return Window<CGUI_ShopWin>();
 }
 

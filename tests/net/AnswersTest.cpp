@@ -72,7 +72,9 @@ TEST_F(Answers, TheStoredIdentityFollowsFirstLoginLinkAndLoad) {
   EXPECT_FALSE(Secure().Has("AccountUID"));
 
   Plain().Set("IsAutoLogin", 1);
+  player.Stage(300);
   Answer(ResponseLoadT{.ClientPrivateInfo = "{}", .UID = "loaded"});
+  EXPECT_EQ(player.Stage(), 300) << "or the next stage report would set the old account back";
   EXPECT_EQ(Secure().Text("AccountUID"), "loaded");
   EXPECT_EQ(Secure().Text("LoadJsonData"), "{}");
   EXPECT_FALSE(Secure().Has("GoogleLoginUID") || Plain().Has("IsAutoLogin"));
