@@ -1,38 +1,193 @@
 // Answers of the shops and the gacha.
-#include "base/NotBuilt.h"
+#include "app/CNGUIManager.h"
+#include "app/LanguageM.h"
+#include "base/Numbers.h"
+#include "core/Debug.h"
+#include "data/DBMgr.h"
+#include "data/ItemRecords.h"
+#include "data/ShopRules.h"
+#include "engine/animation/Tween.h"
+#include "engine/platform/Analytics.h"
 #include "net/Answers.h"
+#include "player/PlayerMgr.h"
 #include "protocol/Shop_generated.h"
+#include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/items/CGUI_ItemWin.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
+#include "ui/shop/CGUI_EventShopWin.h"
+#include "ui/shop/CGUI_GachaWin.h"
+#include "ui/shop/CGUI_ShopWin.h"
 
 using namespace NetCommon;
 
 namespace {
 
-void OnBuyBuff(const ResponseBuyBuff&) {
-  NotBuilt();
+using Rules::GachaKind;
+
+constexpr float kSecondsToPrize = 1.8f;
+constexpr int kMostStoredItems = 150;
+
+CNGUIManager& Windows() {
+  return CNGUIManager::GetInstance();
 }
 
-void OnSpendJewel(const ResponseSpendJewel&) {
-  NotBuilt();
+void TakeJewelBalance(int jewels) {
+  PlayerMgr::Inst().SetDia(jewels);
+  Windows().RefreshUIDia();
 }
 
-void OnBuyInCourageShop(const ResponseBuyInCourageShop&) {
-  NotBuilt();
+void AnnounceDelivery() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.SetPopupAndOpen("상점", LanguageM::GetTextValue("지급완료"), {&player, &PlayerMgr::ClosePopup}, nullptr, true,
+                         true);
 }
 
-void OnBuyInJewelShop(const ResponseBuyInJewelShop&) {
-  NotBuilt();
+void MarkNewMail() {
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(true);
 }
 
-void OnLimitShopBuy(const NotifyLimitShopBuy&) {
-  NotBuilt();
+// These two give false when there is nothing to reveal. A snapshot may have brought the prize before them.
+bool GainHero(int index, int uid) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (index == 0) return false;
+  if (!player.GetHeroCellDataByUID(uid) && !player.SetHeroTeam(uid, index, 1, 0, 0)) {
+    Debug::LogError(Format("The gained hero {0} is not in the catalogue", index));
+    return false;
+  }
+  Windows().SetHeroTabNewIcon(true);
+  Windows().SettingSoldierBarrackNewIcon(true);
+  player.OpenGetHeroPopUp(index, true);
+  player.RefreshHaveHero(index);
+  if (const auto heroes = Window<CGUI_HeroWin>()) heroes->SetBarrackLimitLabel();
+  return true;
 }
 
-void OnBuyMilesShop(const ResponseBuyMilesShop&) {
-  NotBuilt();
+bool GainItem(int index, int uid) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto* item = DBMgr::Inst().Get<DBItem>(index);
+  if (!item || Count(player.List_ItemStorage) >= kMostStoredItems) {
+    Debug::LogError(Format("The drawn item {0} is not in the catalogue, or finds no room", index));
+    return false;
+  }
+  if (player.ItemRecords(uid).empty()) player.SetItem(eItemListType::Storage, uid, index, 0);
+  if (item->SetNum != 0) player.SettingSetItemInfo(item->SetNum);
+  player.OpenGetHeroPopUp(index, false);
+  player.RefreshHaveItem(index);
+  if (const auto items = Window<CGUI_ItemWin>()) items->TopGroupDataSetting();
+  return true;
 }
 
-void OnBuyCouragePoint(const ResponseBuyCouragePoint&) {
-  NotBuilt();
+// For a draw that brings no reveal, whose closing would have ended it.
+void AbandonDraw() {
+  if (const auto gacha = Window<CGUI_GachaWin>()) gacha->ResetSpineAni();
+}
+
+bool RefusedDraw(PacketResult result) {
+  if (!Refused(result)) return false;
+  AbandonDraw();
+  return true;
+}
+
+// The prize is what the kind of draw says when the animation is over.
+void PlayDraw(int gaugePoints, int index, int uid, bool mayBeItem) {
+  PlayerMgr::Inst().BravePoint = gaugePoints;
+  Windows().RefreshUIBraveGachaPoint();
+  if (const auto gacha = Window<CGUI_GachaWin>()) gacha->PlayGachaAni();
+  engine::Tween::Delay(kSecondsToPrize, [=] {
+    const auto kind = static_cast<GachaKind>(PlayerMgr::Inst().PvpBraveGachaBuyCheck);
+    const bool isHero = kind == GachaKind::Hero || kind == GachaKind::PremiumHero;
+    const bool revealed = isHero ? GainHero(index, uid) : mayBeItem && kind == GachaKind::Item && GainItem(index, uid);
+    if (!revealed) AbandonDraw();
+  }).RealTime();
+}
+
+void OnBuyInCourageShop(const ResponseBuyInCourageShop& answer) {
+  if (RefusedDraw(answer.Result())) return;
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.DailyGachaTime = DateTime(answer.RemainDailyGachaTime());
+  player.DailyGachaInit();
+  player.Dia(answer.RemainJewel());
+  Windows().RefreshUIDia();
+  player.Brave = answer.ReaminCourage();
+  Windows().RefreshUIBrave();
+  PlayDraw(answer.RemainCouragePoint(), answer.ProductID(), answer.NewUID(), true);
+  if (const auto gacha = Window<CGUI_GachaWin>()) {
+    gacha->SettingItemBtnCover(CGUI_GachaWin::HasItemsToWin() && player.RebirthCount() < 1);
+  }
+}
+
+void OnBuyCouragePoint(const ResponseBuyCouragePoint& answer) {
+  if (RefusedDraw(answer.Result())) return;
+  PlayDraw(answer.RemainCouragePoint(), answer.HeroID(), answer.HeroUID(), false);
+}
+
+void OnBuyInJewelShop(const ResponseBuyInJewelShop& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  const int value = static_cast<int>(answer.NewValue());
+  switch (answer.ProductType()) {
+    case MatterType::Courage:
+      player.Brave = answer.NewValue();
+      Windows().RefreshUIBrave();
+      break;
+    case MatterType::Water:
+    case MatterType::Wind:
+    case MatterType::Earth:
+    case MatterType::Fire:
+    case MatterType::Nature:
+      Windows().RefreshUIElement();
+      break;
+    case MatterType::Hero:
+      GainHero(answer.HeroID(), value);
+      break;
+    case MatterType::HeroTransTicket:
+      player.EvolveTicket = value;
+      AnnounceDelivery();
+      break;
+    case MatterType::HeroTransTicket2:
+      player.HeroTransTicket = value;
+      AnnounceDelivery();
+      break;
+    case MatterType::Package:
+      MarkNewMail();
+      break;
+    default:
+      break;
+  }
+  TakeJewelBalance(answer.RemainJewel());
+}
+
+void OnBuyBuff(const ResponseBuyBuff& answer) {
+  engine::Analytics::Retention("BuyBuff");
+  TakeJewelBalance(answer.RemainJewel());
+  TakeMedalBalance(answer.RemainMedal());
+  Windows().RefreshUIMedal();
+  PlayerMgr::Inst().SetBuffLevel(answer.BuffID(), answer.Level());
+  if (const auto shop = Window<CGUI_ShopWin>()) shop->RefreshRows();
+  AnnounceDelivery();
+}
+
+void OnBuyMilesShop(const ResponseBuyMilesShop& answer) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.Mileage = answer.RemainMiles();
+  Windows().RefreshUIMileage();
+  player.ShowNotice("", LanguageM::GetTextValue("지급완료"));
+  MarkNewMail();
+}
+
+void OnSpendJewel(const ResponseSpendJewel& answer) {
+  TakeJewelBalance(answer.RemainJewel());
+}
+
+void OnLimitShopBuy(const NotifyLimitShopBuy& notice) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (const auto* row = DBMgr::Inst().Get<DBShop>(notice.ShopID())) {
+    player.Dict_ItemShopCount[row->Index] = row->MaxQuantity;
+    if (const auto shop = Window<CGUI_ShopWin>()) shop->ScrollRefresh();
+  }
+  const auto offer = std::ranges::find(player.ShopEventList, notice.ShopID(), &LimitShopOffer::ShopID);
+  if (offer == player.ShopEventList.end()) return;
+  player.ShopEventList.erase(offer);
+  if (const auto events = ShownWindow<CGUI_EventShopWin>()) events->ScrollSetting();
 }
 
 }  // namespace
@@ -40,9 +195,9 @@ void OnBuyCouragePoint(const ResponseBuyCouragePoint&) {
 void AddShopAnswers(AnswerTable& table) {
   table.OnSuccess(OnBuyBuff);
   table.OnSuccess(OnSpendJewel);
-  table.OnSuccess(OnBuyInCourageShop);
+  table.Always(OnBuyInCourageShop);
   table.OnSuccess(OnBuyInJewelShop);
   table.Always(OnLimitShopBuy);
   table.OnSuccess(OnBuyMilesShop);
-  table.OnSuccess(OnBuyCouragePoint);
+  table.Always(OnBuyCouragePoint);
 }

@@ -17,6 +17,7 @@ class RewardedVideo : public Resident<RewardedVideo> {
   void Show();
 
   Action OnLoaded;
+  Action OnLoadFailed;
   Action OnOpened;
   Action OnRewarded;
   Action OnClosed;

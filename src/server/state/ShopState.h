@@ -12,8 +12,9 @@ struct ShopState {
   std::map<int, int> buffLevels{{14, 1}};
   std::map<int, int> purchases;
   DateTime freeGachaTime;
+  int64_t unsettledJewels = 0;  // spent, and not yet turned into mileage
 
-  STORED_FIELDS(buffLevels, purchases, freeGachaTime)
+  STORED_FIELDS(buffLevels, purchases, freeGachaTime, unsettledJewels)
 };
 
 }  // namespace server

@@ -35,7 +35,7 @@ void CGUI_HeroGetPopUpWin::Close() {
   SoundMgr::Inst().PlayOneShot(SoundType::btn_Click);
   PlayerMgr::Inst().RemoveBack({this, &CGUI_HeroGetPopUpWin::Close});
   ClearHeroFigure(Find("HeroGetPopUp_AniPos"));
-  if (const auto gacha = Window<CGUI_GachaWin>()) gacha->EndDraw();
+  if (const auto gacha = Window<CGUI_GachaWin>()) gacha->ResetSpineAni();
   INGUIWin::Close();
 }
 

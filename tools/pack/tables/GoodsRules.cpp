@@ -63,6 +63,7 @@ bool HasPackagePictures(const DBShop& offer) {
 
 void CheckOffer(const DBShop& offer, const Row& row) {
   row.Texts(offer.Name, offer.Info);
+  row.Uses("picture", offer.Icon);
   if (const UserShopSkill buff = FixedBuffOf(offer.Index); buff != UserShopSkill::None) {
     row.Check(offer.ShopItemType == ShopItemType::Buff && offer.BuffSkill == buff, "this row belongs to another buff");
   }
