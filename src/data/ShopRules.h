@@ -47,8 +47,8 @@ struct GradeChance {
 };
 
 struct Gacha {
-  int Price;   // in jewels or in courage coins
-  int Points;  // what a paid draw adds to the gauge
+  int Price;                          // in jewels or in courage coins
+  int Points;                         // what a paid draw adds to the gauge
   std::span<const GradeChance> Odds;  // empty for artifacts
 };
 

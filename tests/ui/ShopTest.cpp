@@ -88,7 +88,6 @@ TEST_F(ShopSlow, TheEventShopSellsOnceAndClosesWithItsLastOffer) {
   player.ShopEventList.at(1).EndDate = player.GameTime.AddHours(26).AddSeconds(1).Ticks();
   OpenWindow<CGUI_EventShopWin>();
   Play("wait 0.5\n audit\n expect text EventShop_Win/Package_Row[1]/Time_label 02:00:00");
-  Play("shot /tmp/shop/event.png");
   Play("tap EventShop_Win/Package_Row/Buy_Btn\n wait 0.5\n audit\n tap EventShop_Win/Shop_Package_Popup/Buy_Btn");
   Play("until jewels == 249450\n wait 0.1");
   EXPECT_EQ(player.ShopEventList.size(), offers - 1);
@@ -132,6 +131,10 @@ TEST_F(ShopSlow, AVideoPaysOnceAndAFailedLoadIsRetriedLater) {
   EXPECT_EQ(player.NowSpeedState, GameSpeedState::On);
   Play("away 5\n wait 1");
   EXPECT_EQ(player.AdVideoSpeedTime(), boostEnd);
+
+  // Without a shop row the video is a field box's.
+  player.CheckAndShowAD();
+  Play("until jewels > 250000\n away 5\n wait 1\n expect jewels == 250020");
 
   engine::RewardedVideo& video = engine::RewardedVideo::Inst();
   int loads = 0;

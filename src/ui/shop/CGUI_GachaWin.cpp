@@ -53,7 +53,7 @@ bool CheckBalance(MatterType currency, int price) {
 
 bool CheckRoomForItem() {
   for (int loadout = 0; loadout < PlayerMgr::kSquadCount; ++loadout) {
-    if (!engine::CheckStorageRoom(loadout)) return false;
+    if (!CheckStorageRoom(loadout)) return false;
   }
   return true;
 }

@@ -162,6 +162,7 @@ void CGUI_ShopWin::SettingBuyPopUp(const DBShop& row) {
   const bool isVideo = row.GoodsType == GoodsType::ADV;
   Show("Shop_ADV_Guide_Label", isVideo);
   Show("Shop_Item_Price_Group", !isVideo);
+  Show("Shop_Mail_Label", row.GoodsType == GoodsType::Mileage);
   SetText("Shop_Item_Price_Label", shop::PriceText(row));
   SetSprite("Shop_Item_Price_Sprite", shop::CurrencyIcon(row.GoodsType));
   SetText("Shop_Buy_Popup/Buy_Label",

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kGaugeStepSeconds = 0.3f;
 // By kind of draw.
-constexpr const char* kMachineNames[Rules::kGachaKinds] = {"Item_Top_Spine", "Char_Top_Spine", "Char_Premium_Top_Spine"};
+constexpr const char* kMachineNames[Rules::kGachaKinds] = {"Item_Top_Spine", "Char_Top_Spine",
+                                                           "Char_Premium_Top_Spine"};
 
 }  // namespace
 
