@@ -158,7 +158,7 @@ void CFrameGame::DestroyIntroFade() {
   const Ref<engine::Object> fade = engine::World::Find("Intro_FadeSprite");
   const Ref<engine::Sprite> cover = fade->Require<engine::Sprite>();
   cover->Alpha(1);
-  engine::Tween::Alpha(cover, 0.1f, 3).Then([fade] {
+  engine::Tween::Alpha(cover, 0.1f, 3).Lasting().Then([fade] {
     TutorialMgr& tutorial = TutorialMgr::Inst();
     tutorial.isEndIntroFade = true;
     if (tutorial.TutorialType != Tutorial_Opening && !IsEarlyLesson(tutorial.TutorialType)) {

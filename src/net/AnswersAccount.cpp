@@ -12,6 +12,8 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "protocol/Stage_generated.h"
+#include "ui/rewards/CGUI_RebirthWin.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_AccountInfoWin.h"
 #include "ui/lobby/CGUI_AccountSaveLoadWin.h"
@@ -49,6 +51,23 @@ void OnNotice(const NotifyMsg& notice) {
     hud->InputText(OrEmpty(notice.Msg()), DisplayMsgType::DisplayMsg_Notify);
 }
 
+// The server may have committed a rebirth whose answer was lost. Carrying on with the old run would let it pay twice.
+void CatchUpOnRebirth(const Data_UserBaseInfo& profile) {
+  const PlayerMgr& player = PlayerMgr::Inst();
+  const auto window = Window<CGUI_RebirthWin>();
+  if (!window || !player.IsProgressRebirth || profile.RevivalCount() <= player.RebirthCount()) return;
+
+  // The element follows with the snapshot.
+  const Data_Money& money = OrEmpty(profile.Money());
+  const ResponseRevivalT lost{.RevivalCount = profile.RevivalCount(),
+                              .Level = profile.Level(),
+                              .HighStage = profile.HighStage(),
+                              .RemainJewel = money.Jewel(),
+                              .RemainMedal = OrEmpty(money.Medal())};
+  flatbuffers::FlatBufferBuilder builder;
+  window->RebirthBellComplete(*GetTemporaryPointer(builder, ResponseRevival::Pack(builder, &lost)));
+}
+
 void OnLogin(const ResponseLogin& answer) {
   NetworkManager& network = NetworkManager::Inst();
   network.IsLogin = true;
@@ -64,6 +83,7 @@ void OnLogin(const ResponseLogin& answer) {
     player.IsFirstLogin = true;
   }
   if (!player.IsInitialize && !player.Initialize()) Log::Error("PlayerMgr Initialize Fail ..");
+  CatchUpOnRebirth(OrEmpty(answer.UserBaseInfo()));
   player.PlayerServerUserDataSetting(answer.UserBaseInfo());
   player.InitGameTime(answer.ServerTime());
 }

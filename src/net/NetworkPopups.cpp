@@ -69,7 +69,7 @@ void OfferLinkedAccount() {
 void WarnAndRestart() {
   PlayerMgr& player = PlayerMgr::Inst();
   player.ShowNotice("알 림", LanguageM::GetTextValue("불법사용경고") + "\n" + LanguageM::GetTextValue("재시작"));
-  engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad});
+  engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad}).Lasting();
 }
 
 // The title scene holds it, usually switched off.

@@ -114,8 +114,8 @@ void FieldBox::Open(int coins, float lingering) {
   engine::Tween::Delay(Owner(), kOpenSeconds, [this, coins, lingering] {
     if (coins > 0) CoinSound(coins);
     Ani->Restart("end", /*loop=*/false);
-    engine::Tween::Delay(Owner(), lingering, {this, &FieldBox::Hide});
-  });
+    engine::Tween::Delay(Owner(), lingering, {this, &FieldBox::Hide}).Lasting();
+  }).Lasting();
 }
 
 void FieldBox::Hide() {

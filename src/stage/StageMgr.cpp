@@ -55,9 +55,9 @@ void StageMgr::ResetFade() {
 void StageMgr::EvolveFade(Action onComplate, Action middle) {
   evolvecamera->Enabled(true);
   if (middle) EvolveFadeSprite->Tint = {};
-  Fade(EvolveFadeSprite, 0, 1, kFadeSeconds).RealTime().Then([this, onComplate, middle] {
+  Fade(EvolveFadeSprite, 0, 1, kFadeSeconds).RealTime().Lasting().Then([this, onComplate, middle] {
     middle();
-    Fade(EvolveFadeSprite, 1, 0, kFadeSeconds).RealTime().Then([this, onComplate] {
+    Fade(EvolveFadeSprite, 1, 0, kFadeSeconds).RealTime().Lasting().Then([this, onComplate] {
       ResetEvolveFade();
       onComplate();
     });

@@ -54,9 +54,10 @@ TEST_F(TweenTest, CallbacksMayDestroyTheOwnerAndCancelEverything) {
     Tween::Delay(0.5, [&] { ++calls; });
   });
   Tween::Delay(0.5, [&] { calls += 100; });
+  Tween::Delay(1, [&] { ++calls; }).Lasting();
   Tween::Delay(9, [&] { ++calls; }).Cancel(Tween::Completion::Run);
   RunSeconds(2);
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 3);
   EXPECT_EQ(Tween::Count(), 0);
 }
 

@@ -50,7 +50,7 @@ bool TapReaches(const Object& target, const Object& hit) {
 }  // namespace
 
 Driver::Driver(Options options, std::unique_ptr<Game> game)
-    : m_Options(std::move(options)), m_Game(std::move(game)), m_Monkey(m_Options.seed) {
+    : m_Options(std::move(options)), m_Game(std::move(game)), m_Monkey(*this, m_Options.seed) {
   if (m_Options.dataFolder.empty()) m_Options.dataFolder = m_Scratch.Path();
   Device::PinLanguage(m_Options.language == "ko" ? SystemLanguage::Korean : SystemLanguage::English);
   Time::PinDeviceClock(StartingTime(m_Options.dataFolder), TimeSpan::FromHours(9));
@@ -122,17 +122,21 @@ void Driver::Tap(std::string_view path) {
   TapAt(point);
 }
 
-void Driver::TapAt(Vec2 point) {
-  for (const Kind kind : {Kind::PointerDown, Kind::PointerUp}) {
-    Input::Post({kind, point});
-    Frame();
-  }
+void Driver::TapAt(Vec2 point, double holdSeconds) {
+  Input::Post({Kind::PointerDown, point});
+  Frame();
+  Wait(holdSeconds);
+  Input::Post({Kind::PointerUp, point});
+  Frame();
 }
 
 void Driver::Drag(std::string_view path, Vec2 distance) {
+  DragAt(CentreOf(Sight().Require(path)), distance);
+}
+
+void Driver::DragAt(Vec2 start, Vec2 distance) {
   constexpr int kMoves = 12;
   constexpr double kRestSeconds = 0.3;
-  const Vec2 start = CentreOf(Sight().Require(path));
   for (int move = 0; move <= kMoves; ++move) {
     Input::Post({move == 0 ? Kind::PointerDown : Kind::PointerMove, start + distance * move / kMoves});
     Frame();
@@ -157,14 +161,8 @@ void Driver::Back() {
   Frame();
 }
 
-void Driver::Monkey(int taps) {
-  for (int tap = 0; tap < taps; ++tap) {
-    const std::vector<HitArea> buttons = ReachableButtons(CollectDrawList());
-    if (!buttons.empty()) TapAt(m_Monkey.Pick(buttons).shown.Centre());
-    if (buttons.empty() || m_Monkey.Next(10) == 0) Back();
-    Wait(m_Monkey.Range(0, buttons.empty() || m_Monkey.Next(10) == 0 ? 2 : 0.2f));
-  }
-  m_Game->ReturnToStage(*this);
+void Driver::Monkey(int taps, int mishaps) {
+  m_Monkey.Run(taps, mishaps);
 }
 
 void Driver::Away(double seconds) {

@@ -8,8 +8,8 @@
 
 #include "base/Files.h"
 #include "base/Geometry.h"
-#include "base/Random.h"
 #include "playtest/Game.h"
+#include "playtest/Monkey.h"
 
 namespace playtest {
 
@@ -30,13 +30,15 @@ class Driver {
 
   // Lands on the centre of what shows of the object, and fails if something else would take the tap.
   void Tap(std::string_view path);
-  void TapAt(Vec2 point);
+  void TapAt(Vec2 point, double holdSeconds = 0);
   // Comes to rest before it lets go, so that a list moves by that much and no more.
   void Drag(std::string_view path, Vec2 distance);
+  void DragAt(Vec2 start, Vec2 distance);
   // Into the field that has the focus; a line break is the enter key.
   void Type(std::string_view text);
   void Back();
-  void Monkey(int taps);
+  // About `mishaps` times on the way it loses the connection, goes away or restarts.
+  void Monkey(int taps, int mishaps = 0);
 
   void Away(double seconds);
   void Restart();
@@ -53,7 +55,7 @@ class Driver {
   Files::TemporaryFolder m_Scratch;
   Options m_Options;
   std::unique_ptr<Game> m_Game;
-  Random m_Monkey;
+  playtest::Monkey m_Monkey;
 };
 
 }  // namespace playtest

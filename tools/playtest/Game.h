@@ -45,7 +45,11 @@ class Game {
   virtual void Enter(Driver& driver) = 0;
   // From wherever a monkey left it.
   virtual void ReturnToStage(Driver& driver) = 0;
+  // Whether the back key has nothing left to close.
+  virtual bool BackWouldQuit() { return false; }
   virtual void DropConnection() = 0;
+  // Cuts the connection once the server has answered the next request, and before the game hears of it.
+  virtual void LoseNextAnswer() { DropConnection(); }
   // Nothing for an unknown name.
   virtual std::optional<BigInteger> Value(std::string_view name) = 0;
 };

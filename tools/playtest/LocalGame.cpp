@@ -11,7 +11,12 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/HitTest.h"
+#include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
+#include "battle/FSMObject.h"
+#include "playtest/Sight.h"
+#include "protocol/Messages.h"
 #include "player/PlayerMgr.h"
 #include "playtest/Agreement.h"
 #include "playtest/Driver.h"
@@ -28,6 +33,8 @@ using namespace std::chrono_literals;
 constexpr double kTitleSeconds = 60;
 // Long enough for any battle of a game mode to end.
 constexpr int kReturnSeconds = 600;
+constexpr double kStandstillSeconds = 60;
+constexpr int kFewButtons = 6;
 
 std::string PreparedAccount(const std::string& name) {
   if (name == "new") return {};
@@ -51,6 +58,36 @@ bool CloseSomething(Driver& driver) {
   }
   driver.Wait(1);
   return true;
+}
+
+// The normal stage is on, the server is there, and nothing keeps the player from the tabs.
+bool IsAtEase() {
+  const NetworkManager& network = NetworkManager::Inst();
+  if (!InGame() || !network.IsGetUserInfo || network.IsReconnectIng) return false;
+  if (StageMgr::Inst().State != StageState::Start || !PlayerMgr::Inst().BackLisk.empty()) return false;
+  const engine::Object* tab = Sight().Find("Bottom_Win/Hero_Btn");
+  return tab && engine::HitTest(engine::ShownBox(*tab)->Centre()).Get() == tab;
+}
+
+// Whether somebody on the field moves or is hurt before long.
+bool BattleGoesOn(Driver& driver) {
+  const auto look = [] {
+    std::vector<std::pair<float, ObjectState>> units;
+    for (const auto& unit : PlayerMgr::Inst().PlayerTeamObj) {
+      if (unit) units.emplace_back(unit->X(), unit->ObjState);
+    }
+    return units;
+  };
+  return driver.WaitUntil([&, before = look()] { return look() != before; }, kStandstillSeconds) && IsAtEase();
+}
+
+// Does what a lost player would: the back key where that leads somewhere, and else any button, or waiting.
+void TryToGetOut(Driver& driver, Random& chance) {
+  const bool canGoBack = InGame() && (ShownWindow<CGUI_PublicPoupWin>() || !PlayerMgr::Inst().BackLisk.empty());
+  if (canGoBack && chance.Next(4) > 0) return driver.Back();
+  const std::vector<engine::HitArea> buttons = engine::ReachableButtons(engine::CollectDrawList());
+  const bool isHemmedIn = !buttons.empty() && Count(buttons) <= kFewButtons;
+  if (isHemmedIn || (!buttons.empty() && chance.Next(10) == 0)) driver.TapAt(chance.Pick(buttons).shown.Centre());
 }
 
 class LocalGame : public Game {
@@ -104,16 +141,29 @@ class LocalGame : public Game {
   }
 
   void ReturnToStage(Driver& driver) override {
-    if (!InGame()) Enter(driver);
+    Random chance;
     for (int second = 0; second < kReturnSeconds; ++second) {
-      if (CloseSomething(driver)) continue;
-      if (StageMgr::Inst().State == StageState::Start) return;
+      if (IsAtEase() && BattleGoesOn(driver)) return;
+      TryToGetOut(driver, chance);
       driver.Wait(1);
     }
-    throw Failure("the stage loop cannot be reached again");
+    throw Failure("the stage loop cannot be reached again; the screen shows\n" + Sight().Tree());
   }
 
+  bool BackWouldQuit() override { return !InGame() || IsAtEase(); }
+
   void DropConnection() override { NetworkManager::Inst().CutConnection(); }
+
+  void LoseNextAnswer() override {
+    const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
+    if (!service) return;
+    const auto deliver = service->AppCallbackOnPacket;
+    service->AppCallbackOnPacket = [deliver, lost = false, over = false](const Packet& packet) mutable {
+      over |= lost && packet.ID == NetCommon::PacketID::ResponseLogin;
+      if (over || (!lost && !NetCommon::IsResponse(packet.ID))) return deliver(packet);
+      if (!std::exchange(lost, true)) NetworkManager::Inst().CutConnection();
+    };
+  }
 
   std::optional<BigInteger> Value(std::string_view name) override {
     const PlayerMgr& player = PlayerMgr::Inst();

@@ -74,12 +74,12 @@ Command ParseCommand(Words& words, std::ostream& out) {
   const std::string name = words.Take("the command");
   if (name == "enter") return [](Driver& driver) { driver.Played().Enter(driver); };
   if (name == "drop") return [](Driver& driver) { driver.Played().DropConnection(); };
+  if (name == "lose") return [](Driver& driver) { driver.Played().LoseNextAnswer(); };
   if (name == "restart") return &Driver::Restart;
   if (name == "back") return &Driver::Back;
   if (name == "audit") return &Driver::Audit;
   if (name == "wait") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Wait(seconds); };
   if (name == "away") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Away(seconds); };
-  if (name == "monkey") return [taps = ToInt(words.TakeAmount("TAPS"))](Driver& driver) { driver.Monkey(taps); };
   if (name == "tap") return [path = words.Take("PATH")](Driver& driver) { driver.Tap(path); };
   if (name == "type") return [text = words.TakeRest("TEXT")](Driver& driver) { driver.Type(text); };
   if (name == "shot") return [file = words.Take("FILE")](Driver& driver) { driver.Shot(file); };
@@ -87,6 +87,11 @@ Command ParseCommand(Words& words, std::ostream& out) {
   if (name == "until") {
     const Condition condition = ParseCondition(words);
     return Await(condition, words.Empty() ? kDefaultPatience : words.TakeAmount("SECONDS"));
+  }
+  if (name == "monkey") {
+    const int taps = ToInt(words.TakeAmount("TAPS"));
+    const int mishaps = words.Empty() ? 0 : ToInt(words.TakeAmount("MISHAPS"));
+    return [=](Driver& driver) { driver.Monkey(taps, mishaps); };
   }
   if (name == "drag") {
     const std::string path = words.Take("PATH");

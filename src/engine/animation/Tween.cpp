@@ -24,6 +24,7 @@ struct Tween::State {
   Ease ease = Ease::Linear;
   bool realTime = false;
   bool pingPong = false;
+  bool lasting = false;
   int lapsLeft = 1;
 
   float elapsed = 0;  // negative while it waits
@@ -199,6 +200,11 @@ Tween Tween::Then(Action completion) const {
   return *this;
 }
 
+Tween Tween::Lasting() const {
+  if (const auto state = m_State.lock()) state->lasting = true;
+  return *this;
+}
+
 bool Tween::IsRunning() const {
   const auto state = m_State.lock();
   return state && state->IsRunning();
@@ -218,7 +224,11 @@ void Tween::CancelOn(Ref<Object> owner, Completion completion) {
 }
 
 void Tween::CancelAll(Completion completion) {
-  CancelThose(completion, [](const State&) { return true; });
+  CancelThose(completion, [](const State& tween) { return !tween.lasting; });
+}
+
+void Tween::EndAll() {
+  CancelThose(Completion::Skip, [](const State&) { return true; });
 }
 
 int Tween::Count() {

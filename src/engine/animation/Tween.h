@@ -66,6 +66,8 @@ class Tween {
   // There and back again, that many times.
   Tween PingPong(int trips = kForever) const;
   Tween Then(Action completion) const;
+  // CancelAll spares it. For what would otherwise be left half-way, with nobody to put it right.
+  Tween Lasting() const;
 
   // Whether cancelling runs the completion.
   enum class Completion { Skip, Run };
@@ -80,6 +82,7 @@ class Tween {
 
   // For World.
   static void StepAll();
+  static void EndAll();
 
   struct State;
 

@@ -92,7 +92,7 @@ void Reset() {
   Ownership& ownership = Ownership::Get();
   while (!ownership.sceneRoots.empty()) DestroyEach(Snapshot(ownership.sceneRoots));
   DestroyEach(Snapshot(ownership.outsideRoots));
-  Tween::CancelAll();
+  Tween::EndAll();
   // With nothing left to run, a frame only empties the schedules and frees the remains.
   Frame(0);
   Time::Reset();

@@ -24,5 +24,5 @@ void PlayJewelBurst(Vec3 position) {
   effect->LocalScale(200);
   engine::Tween::Delay(kJewelBurstSeconds, [effect] {
     if (effect) effect->Active(false);
-  });
+  }).Lasting();
 }

@@ -24,11 +24,11 @@ void MarketDoor::Drop(Action arrived) {
   Tween::CancelOn(Owner());
   SoundMgr::Inst().PlayOneShot(SoundType::door_start);
   Owner().Active(true);
-  Tween::MoveLocalY(Owner(), kLoweredY, 1).Using(engine::Ease::OutBounce).RealTime().Then(std::move(arrived));
+  Tween::MoveLocalY(Owner(), kLoweredY, 1).Using(engine::Ease::OutBounce).RealTime().Lasting().Then(std::move(arrived));
 }
 
 void MarketDoor::Lift(float seconds) {
-  if (IsShown()) Tween::MoveLocalY(Owner(), kRaisedY, seconds).RealTime().Then([this] { Owner().Active(false); });
+  if (IsShown()) Tween::MoveLocalY(Owner(), kRaisedY, seconds).RealTime().Lasting().Then([this] { Owner().Active(false); });
 }
 
 void MarketDoor::DropAndLift() {
@@ -43,7 +43,7 @@ void MarketDoor::LiftAfter(float wait, float seconds) {
   m_Wait.Cancel();
   m_Wait = Tween::Delay(wait, [door = Ref<MarketDoor>(this), seconds] {
     if (door) door->Lift(seconds);
-  });
+  }).Lasting();
 }
 
 void MarketDoor::Rest() {

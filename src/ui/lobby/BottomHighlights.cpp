@@ -34,7 +34,7 @@ void CGUI_BottomWin::GlittingShopBtn() {
       const bool lit = step % 2 == 1;
       if (!lit) SoundMgr::Inst().PlayOneShot(SoundType::minigame_select);
       Highlight(kShopTab, step == kGlitterSteps - 1 ? rememberTab == kShopTab : lit);
-    }).RealTime();
+    }).RealTime().Lasting();
   }
 }
 

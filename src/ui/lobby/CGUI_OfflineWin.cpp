@@ -65,7 +65,7 @@ void CGUI_OfflineWin::OpenReward() {
   Hide("InfoGroup");
   RewardGroup->Active(true);
   ShowGift(false);
-  engine::Tween::Delay(RewardGroup, kSecondsBeforeGift, {this, &CGUI_OfflineWin::OpenGift});
+  engine::Tween::Delay(RewardGroup, kSecondsBeforeGift, {this, &CGUI_OfflineWin::OpenGift}).Lasting();
 }
 
 void CGUI_OfflineWin::ShowGift(bool shown) {
@@ -76,7 +76,7 @@ void CGUI_OfflineWin::OpenGift() {
   ShowGift(true);
   Find<engine::Skeleton>("Gift")->Restart("animation", false);
   SoundMgr::Inst().PlayOneShot(SoundType::reward_long);
-  engine::Tween::Delay(RewardGroup, kSecondsOfGift, {this, &CGUI_OfflineWin::Close});
+  engine::Tween::Delay(RewardGroup, kSecondsOfGift, {this, &CGUI_OfflineWin::Close}).Lasting();
 }
 
 // Leaves nothing waiting that could act on a later showing.

@@ -40,12 +40,12 @@ void Play(const GainEffect& gain, const engine::Object& icon) {
   effect->Active(true);
   effect->LocalScale(100);
   effect->Position(icon.Position());
-  Tween::Delay(effect, 1, [effect] { effect->Active(false); });
+  Tween::Delay(effect, 1, [effect] { effect->Active(false); }).Lasting();
 }
 
 void Pulse(Ref<engine::Object> icon) {
   Tween::CancelOn(icon, Tween::Completion::Run);
-  Tween::Scale(icon, scalesize, 0.1f).PingPong(3).Then([icon] { icon->LocalScale(1); });
+  Tween::Scale(icon, scalesize, 0.1f).PingPong(3).Lasting().Then([icon] { icon->LocalScale(1); });
 }
 
 // Gold shows only its first digits, so a balance can be above its counter even after a spend.

@@ -100,7 +100,7 @@ void UISkill::PlayEffect() {
   m_Effect_Temp = m_effect->Clone(m_effect->Parent());
   m_Effect_Temp->LocalScale(kEffectScale);
   m_Effect_Temp->Active(true);
-  engine::Tween::Delay(m_Effect_Temp, kEffectSeconds, {m_Effect_Temp.Get(), &engine::Object::Destroy});
+  engine::Tween::Delay(m_Effect_Temp, kEffectSeconds, {m_Effect_Temp.Get(), &engine::Object::Destroy}).Lasting();
 }
 
 // In a duel the rival answers each cast with the magic of its own slot of that number.

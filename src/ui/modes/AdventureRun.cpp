@@ -109,6 +109,7 @@ void WalkAcross(Ref<Object> stage, const DBHero& hero) {
   const auto seconds = static_cast<float>(Constant::staticRandom.Next(2, 4));
   Tween::MoveLocalX(walker, stage->Find("EndPos")->LocalPosition().x, seconds)
       .RealTime()
+      .Lasting()
       .Then({&walker, &Object::DestroyNow});
 }
 

@@ -17,5 +17,5 @@ void PlayRebirthEffect(float seconds) {
     skeleton->Restart();
     skeleton->RealTime = true;
   }
-  engine::Tween::Delay(effect, seconds, [effect] { effect->Active(false); }).RealTime();
+  engine::Tween::Delay(effect, seconds, [effect] { effect->Active(false); }).RealTime().Lasting();
 }
