@@ -24,7 +24,11 @@ check-style: deps
 check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
 
+# The server's fuzzer reads the tables from the package of the sanitizer build.
+check-fuzz: export VEDAN_PACKAGE = $(CURDIR)/build/asan/package
 check-fuzz: deps
+	cmake --preset asan
+	cmake --build build/asan --target vedan-package
 	cmake --preset fuzz
 	cmake --build build/fuzz --target fuzzers
 	cd build/fuzz && for fuzzer in bin/fuzz-*; do \

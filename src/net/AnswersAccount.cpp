@@ -13,13 +13,13 @@
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
 #include "protocol/Stage_generated.h"
-#include "ui/rewards/CGUI_RebirthWin.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_AccountInfoWin.h"
 #include "ui/lobby/CGUI_AccountSaveLoadWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/lobby/CGUI_MenuWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
+#include "ui/rewards/CGUI_RebirthWin.h"
 #include "ui/shop/AdmobManager.h"
 
 using namespace NetCommon;

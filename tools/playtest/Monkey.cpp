@@ -18,8 +18,9 @@ namespace {
 constexpr size_t kDeedsTold = 12;
 // Longer than any show or battle during which nothing takes a tap.
 constexpr int kPatienceSeconds = 600;
-constexpr std::array kWords = {"",         "Monkey", "원숭이",   "FIRSTDAY", "HALLPASS", "[ff0000]{0}%s",
-                               "' OR 1=1", " ",      "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"};
+constexpr std::array kWords = {"",         "Monkey",   "원숭이",
+                               "FIRSTDAY", "HALLPASS", "[ff0000]{0}%s",
+                               "' OR 1=1", " ",        "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"};
 constexpr std::array kAbsences = {1, 70, 1800, 4 * 3600, 26 * 3600, 4 * 24 * 3600};
 
 std::vector<HitArea> Buttons() {

@@ -28,7 +28,8 @@ void MarketDoor::Drop(Action arrived) {
 }
 
 void MarketDoor::Lift(float seconds) {
-  if (IsShown()) Tween::MoveLocalY(Owner(), kRaisedY, seconds).RealTime().Lasting().Then([this] { Owner().Active(false); });
+  if (IsShown())
+    Tween::MoveLocalY(Owner(), kRaisedY, seconds).RealTime().Lasting().Then([this] { Owner().Active(false); });
 }
 
 void MarketDoor::DropAndLift() {
@@ -42,8 +43,8 @@ void MarketDoor::DropAndLift() {
 void MarketDoor::LiftAfter(float wait, float seconds) {
   m_Wait.Cancel();
   m_Wait = Tween::Delay(wait, [door = Ref<MarketDoor>(this), seconds] {
-    if (door) door->Lift(seconds);
-  }).Lasting();
+             if (door) door->Lift(seconds);
+           }).Lasting();
 }
 
 void MarketDoor::Rest() {

@@ -30,11 +30,14 @@ void CGUI_BottomWin::SettingClassRoomNewIcon(bool active) {
 void CGUI_BottomWin::GlittingShopBtn() {
   if (rememberTab != kShopTab) SettingShopNewIcon(true);
   for (int step = 0; step < kGlitterSteps; ++step) {
-    engine::Tween::Delay(MemWin, static_cast<float>(step) * kGlitterStepSeconds, [this, step] {
-      const bool lit = step % 2 == 1;
-      if (!lit) SoundMgr::Inst().PlayOneShot(SoundType::minigame_select);
-      Highlight(kShopTab, step == kGlitterSteps - 1 ? rememberTab == kShopTab : lit);
-    }).RealTime().Lasting();
+    engine::Tween::Delay(MemWin, static_cast<float>(step) * kGlitterStepSeconds,
+                         [this, step] {
+                           const bool lit = step % 2 == 1;
+                           if (!lit) SoundMgr::Inst().PlayOneShot(SoundType::minigame_select);
+                           Highlight(kShopTab, step == kGlitterSteps - 1 ? rememberTab == kShopTab : lit);
+                         })
+        .RealTime()
+        .Lasting();
   }
 }
 
