@@ -10,6 +10,7 @@
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/items/CGUI_ItemWin.h"
 #include "ui/modes/CGUI_ChallengeDungeonWin.h"
+#include "ui/modes/CGUI_PVPWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 #include "ui/rewards/CGUI_RebirthWin.h"
 
@@ -31,6 +32,15 @@ void RedrawSnapshotLists() {
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->Reset();
   PlayerMgr::Inst().CheckCardAutoIndex(false);
   if (const auto items = Window<CGUI_ItemWin>(); items && items->MemInit) items->ScrollSetting();
+}
+
+void ResumeDuel() {
+  const auto league = ShownWindow<CGUI_PVPWin>();
+  if (!league || league->IsFighting()) {
+    StageMgr::Inst().State = StageState::PVP;
+  } else {
+    league->CancelSearch();
+  }
 }
 
 // Ends what waits for an answer that was lost with the connection, and asks again for what the snapshot lacks.
@@ -134,7 +144,7 @@ engine::Task NetworkManager::ServerGetuserInfo() {
   if (!IsGetUserInfo) co_return ReconnectFunc();
 
   RedrawSnapshotLists();
-  if (PlayerMgr::Inst().IsPVPCheck) StageMgr::Inst().State = StageState::PVP;
+  if (PlayerMgr::Inst().IsPVPCheck) ResumeDuel();
   IsReconnectIng = false;
   CNGUIManager::GetInstance().CloseNetLoading(false);
   co_await engine::EndOfFrame();
