@@ -145,7 +145,9 @@ TEST_F(MagicTest, AStageThatEndsStopsAllButTheBombsAndLeavesNothing) {
       player.Stage(player.Stage() + 1);
       SetUpSides();
       RunSeconds(3.5f);
-      if (number != 10) EXPECT_EQ(Lost(player.EnemyTeamObj[1]), 0);
+      if (number != 10) {
+        EXPECT_EQ(Lost(player.EnemyTeamObj[1]), 0);
+      }
       EXPECT_EQ(Leftovers(), "");
       player.Reset();
     }

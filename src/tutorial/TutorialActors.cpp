@@ -1,0 +1,11 @@
+#include "tutorial/CGUI_TutorialWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_TutorialWin::SettingTutorialDoorActive(bool) {
+  NotBuilt();
+}
+
+void CGUI_TutorialWin::ClearObj() {
+  NotBuilt();
+}

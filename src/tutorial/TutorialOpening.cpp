@@ -1,0 +1,7 @@
+#include "tutorial/CGUI_TutorialWin.h"
+
+#include "base/NotBuilt.h"
+
+void CGUI_TutorialWin::ProgressOpening() {
+  NotBuilt();
+}
