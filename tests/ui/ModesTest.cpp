@@ -3,6 +3,8 @@
 #include "battle/FSMObject.h"
 #include "data/HeroRecords.h"
 #include "net/Answers.h"
+#include "player/AdventureManager.h"
+#include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Modes_generated.h"
 #include "stage/StageMgr.h"
@@ -182,6 +184,27 @@ TEST_F(ModesSlow, OddAnswersNeverLeaveTheFieldHalted) {
           expect hidden ChallengeDungeon_Area_1_Reward
           tap ChallengeDungeon_Area_1
           expect hidden ChallengeDungeon_EnterSellect_Group)");
+}
+
+TEST_F(ModesSlow, AnAdventuresMedalsReachEveryRecordOfAHeroAndItsRestIsRenewed) {
+  OpenFromLobby("Adventure_Btn");
+  PlayerMgr& player = PlayerMgr::Inst();
+  AdventureManager& adventure = AdventureManager::Inst();
+  const int uid = player.Hero().at(0)->UID;
+  const int level = player.Hero().at(0)->MedalLevel;
+  ASSERT_GE(Count(player.HeroRecords(uid)), 2) << "a deck hero has a record of its own";
+  adventure.ListAdventureHero.clear();
+  adventure.ListFatigueHero = {{uid, player.GameTime.AddHours(-1).Ticks()}};
+
+  ResponseRewardAdventureT answer;
+  answer.HeroMedalEnchant.emplace_back(new Data_HeroMedalEnchantT{.HeroUID = uid, .MedalEnchant = level + 5});
+  const DateTime rested = player.GameTime.AddHours(3);
+  answer.AdvFatigueHeroList.emplace_back(new Data_FatigueHeroT{.HeroUID = uid, .EndTimeTick = rested.Ticks()});
+  Receive(answer);
+  for (const HeroPtr& record : player.HeroRecords(uid)) EXPECT_EQ(record->MedalLevel, level + 5);
+  EXPECT_EQ(Count(adventure.ListFatigueHero), 1);
+  EXPECT_EQ(adventure.FatigueEnd(uid), rested);
+  Play("wait 0.5\n expect shown Complete_PopUp\n audit");
 }
 
 }  // namespace
