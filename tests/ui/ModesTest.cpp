@@ -135,6 +135,17 @@ TEST_F(ModesSlow, ADungeonRefusesABannedDeckAndAnEmptyKeyRingAndClosesInMidRun) 
   EXPECT_TRUE(StagesRun());
 }
 
+TEST_F(ModesSlow, AClearOfADungeonWithoutARecordIsStillShown) {
+  OpenFromLobby("Dungeon_Btn");
+  const BigInteger fire = PlayerMgr::Inst().Fire();
+  Play("tap Dungeon_Row/Dungeon_Enter_Sprite\n tap Dungeon_Row/Dungeon_Enter_Sprite\n wait 0.5");
+  Play("tap DungeonEnter_Popup_Enter_Btn\n until shown Dungeon_Name_Label");
+  Receive(ResponseClearDungeonT{.StageIndex = 999, .RemainMoney = 5});
+  Play("until shown DungeonReword_Popup 3\n wait 0.5\n tap DungeonReword_Popup_Ok_Btn\n wait 3");
+  EXPECT_EQ(PlayerMgr::Inst().Fire(), fire);
+  EXPECT_TRUE(StagesRun());
+}
+
 TEST_F(ModesSlow, TicketsComeBackWhileTheMapIsOpen) {
   OpenFromLobby("Challenge_Btn");
   PlayerMgr& player = PlayerMgr::Inst();
