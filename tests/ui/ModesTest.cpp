@@ -6,9 +6,11 @@
 #include "player/AdventureManager.h"
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
+#include "protocol/Heroes_generated.h"
 #include "protocol/Modes_generated.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
+#include "ui/modes/CGUI_AdventureWin.h"
 #include "ui/modes/CGUI_ChallengeDungeonWin.h"
 #include "ui/modes/SlotLimit.h"
 #include "ui/modes/TapGauge.h"
@@ -216,6 +218,27 @@ TEST_F(ModesSlow, AnAdventuresMedalsReachEveryRecordOfAHeroAndItsRestIsRenewed) 
   EXPECT_EQ(Count(adventure.ListFatigueHero), 1);
   EXPECT_EQ(adventure.FatigueEnd(uid), rested);
   Play("wait 0.5\n expect shown Complete_PopUp\n audit");
+}
+
+TEST_F(ModesSlow, AHeroUsedUpAsMaterialLeavesTheAdventureParty) {
+  OpenFromLobby("Adventure_Btn");
+  Play(
+      "tap Slot_0/Hero_Sprite\n wait 0.5\n tap Hero_Row/Select_Btn\n wait 0.5\n expect hidden Slot_0/Hero_Empty_Label");
+  const auto window = Window<CGUI_AdventureWin>();
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto picked =
+      std::ranges::find_if(player.HeroTeamTotal, [&](const HeroPtr& hero) { return window->IsInParty(hero->UID); });
+  ASSERT_NE(picked, player.HeroTeamTotal.end());
+  const int uid = (*picked)->UID;
+  const int heroes = Count(player.HeroTeamTotal);
+
+  ResponseTransHeroGrade7T answer{.RemainTransTicket2 = static_cast<int16_t>(player.HeroTransTicket)};
+  answer.MatHeroUID = {uid};
+  Receive(answer);
+  EXPECT_EQ(Count(player.HeroTeamTotal), heroes - 1);
+  EXPECT_FALSE(window->IsInParty(uid));
+  Play("expect shown Slot_0/Hero_Empty_Label\n tap Adventure_Start_Btn\n wait 0.5");
+  Play("expect key PublicPoup_Info_Label 모험영웅최소선택");
 }
 
 }  // namespace
