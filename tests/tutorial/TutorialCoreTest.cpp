@@ -261,6 +261,17 @@ TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
       Play(Format("shot /tmp/tc/pointer-{0}-{1}.png", pointer->Name, GetParam()));
     pointer->Active(false);
   }
+  // The door covers the pages, and nothing else even when it is raised.
+  const Ref<engine::Object> door = window.MemWin->Find("Tutorial_Door");
+  door->Active(true);
+  Driver().Frame();
+  if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/door-{0}.png", GetParam()));
+  Play("expect shown Tutorial_Door");
+  door->LocalPosition({0, 448, 0});
+  Driver().Frame();
+  Play("expect hidden Tutorial_Door");
+  door->Active(false);
+
   window.SettingTutorialSkipBtnOnOff(true);
   window.OpenTutorialMask(1);
   Driver().Frame();
