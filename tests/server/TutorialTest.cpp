@@ -12,8 +12,10 @@ class TutorialTest : public ServerTest {
   int Jewels() { return Stored().wallet.jewels.ToInt(); }
 };
 
-TEST_F(TutorialTest, ANewAccountStartsWithTheOpening) {
-  EXPECT_EQ(Snapshot().TutorialDone, 0);
+TEST_F(TutorialTest, ANewAccountStartsWithTheOpeningAndTheGoldOfItsLessons) {
+  const ResponseUserInfoT snapshot = Snapshot();
+  EXPECT_EQ(snapshot.TutorialDone, 0);
+  EXPECT_EQ(Stored().stage.gold, 20);
 }
 
 TEST_F(TutorialTest, StepsAreStoredAndEchoedAndOnlyGoForward) {

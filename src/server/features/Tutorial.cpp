@@ -13,6 +13,8 @@ constexpr int kLastStep = 5;
 constexpr int kRewardedStep = 4;
 constexpr int kSkipped = 101;
 constexpr int64_t kRewardJewels = 300;
+// What the reinforce lesson buys: two gold levels of the first hero, then the first job and two of its levels.
+constexpr int kLessonGold = 20;
 
 // Steps only ever go forward: a late or repeated report leaves the account where it is.
 void TutorialDone(Call& call, const RequestTutorialDoneT& request, ResponseTutorialDoneT& answer) {
@@ -30,6 +32,10 @@ void TutorialDone(Call& call, const RequestTutorialDoneT& request, ResponseTutor
 // The client's record of the pages it has shown. Nothing keeps it.
 void TutorialLogging(Call&, const RequestTutorialLoggingT&) {}
 
+void GiveLessonGold(Call& call) {
+  call.account.stage.gold = kLessonGold;
+}
+
 void FillSnapshot(Call& call, ResponseUserInfoT& snapshot) {
   snapshot.TutorialDone = static_cast<uint8_t>(call.account.profile.tutorial);
 }
@@ -37,6 +43,7 @@ void FillSnapshot(Call& call, ResponseUserInfoT& snapshot) {
 }  // namespace
 
 void AddTutorial(Routes& routes) {
+  routes.onNewAccount.push_back(GiveLessonGold);
   routes.onSnapshot.push_back(FillSnapshot);
   routes.On(TutorialDone);
   routes.On(TutorialLogging);
