@@ -171,6 +171,7 @@ class LocalGame : public Game {
     if (name == "gold") return player.Gold();
     if (name == "jewels") return player.Dia();
     if (name == "medals") return player.Medal();
+    if (name == "courage") return player.Brave;
     if (name == "heroes") return player.HeroTeamTotal.size();
     if (name == "items") return player.ItemStorageTotal.size();
     if (name == "rebirths") return player.RebirthCount();
