@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "core/Util.h"
 #include "data/DBMgr.h"
+#include "data/HeroGrowth.h"
 #include "data/HeroRecords.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Toggle.h"
@@ -228,6 +229,7 @@ void CGUI_TutorialWin::SettingEvolvePopupAndOpen(int index) {
   const PlayerMgr& player = PlayerMgr::Inst();
   popup.Find<engine::Label>("Hero_Info_Dia_Label")->Text(ToText(player.Dia()));
   popup.Find<engine::Label>("Hero_Info_Medal_Label")->Text(Util::ParseString(player.Medal()));
+  popup.Find<engine::Label>("Evolve_Btn_Medal_Count")->Text(ToText(HeroGrowth::EvolveJewels(*hero)));
   popup.Find<engine::Label>("TicketEvolve_Btn_Ticket_Count")
       ->Text(Format("{0}/{1}", player.EvolveTicket, kTicketsToEvolve));
   const int materials = std::min({Count(hero->Material), Count(hero->Mat_Value), HeroSheet::kMaterialSlots});
