@@ -3,7 +3,6 @@
 #include "app/CNGUIManager.h"
 #include "app/GUITestScrollView.h"
 #include "app/SoundMgr.h"
-#include "base/NotBuilt.h"
 #include "battle/Field.h"
 #include "core/Debug.h"
 #include "engine/animation/Tween.h"
@@ -198,6 +197,8 @@ void CGUI_TutorialWin::ShowReinforceMasks(bool upgrade, bool tab) {
   Tutorial_Mask_Tab->Active(tab);
 }
 
+// No lesson shows the quest mask; its touch area leads on to the hero list.
 void CGUI_TutorialWin::OnClickQuestMaskTouchArea() {
-  NotBuilt();
+  ShowTab(CGUI_BottomWin::kHeroTab);
+  OpenTutorialMask(1);
 }
