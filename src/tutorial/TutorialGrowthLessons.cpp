@@ -162,7 +162,9 @@ void CGUI_TutorialWin::OnClickMedalBtn() {
   PlayNextTextPopUp();
 }
 
+// Also the opening's backdrop, which a game started in a later phase still shows and which would cover the page.
 void CGUI_TutorialWin::HideLessonMasks() {
+  TextPopUpBG->Active(false);
   Tutorial_Mask_Quest->Active(false);
   Tutorial_Mask_Upgrade->Active(false);
   Tutorial_Mask_Group->Active(false);

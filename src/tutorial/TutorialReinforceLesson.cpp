@@ -100,6 +100,8 @@ void CGUI_TutorialWin::ProgressReinforceHero() {
       PlayerMgr::Inst().AllBackClear();
       if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingAllToggleOff();
       FreezeBattle();
+      // The opening's backdrop would hide the lists that the lesson points at.
+      TextPopUpBG->Active(false);
       LabelPointer(HeroTapBtn, "Hero_Tap_Label", "영웅");
       m_Tutorial_Door->Active(true);
       ShowReinforceMasks(false, true);
