@@ -56,7 +56,8 @@ void CGUI_VedanTextPopupWin::Init() {
   VedanTextPopup_Text_Left_Frame->Active(false);
   VedanTextPopup_Text_Right_Frame->Active(false);
 
-  const Ref<engine::Skeleton> cursor = Find<engine::Skeleton>("VedanTextPopup_Cursor_Group/VedanTextPopup_Skill_Cursor");
+  const Ref<engine::Skeleton> cursor =
+      Find<engine::Skeleton>("VedanTextPopup_Cursor_Group/VedanTextPopup_Skill_Cursor");
   cursor->RealTime = true;
   VedanTextPopup_Skill_Cursor = &cursor->Owner();
 

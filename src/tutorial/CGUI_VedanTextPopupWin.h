@@ -13,8 +13,8 @@ class Typewriter;
 }  // namespace engine
 
 // The guide's hint at a first visit: the title character, or at two stage milestones the wind guardian, says one typed
-// line. A tap finishes the typing, the next closes it; a guardian's hint also closes by itself. Whether a hint is due is
-// PlayerMgr::ShowVedanText's to decide, which sets `NowState` and opens the window.
+// line. A tap finishes the typing, the next closes it; a guardian's hint also closes by itself. Whether a hint is due
+// is PlayerMgr::ShowVedanText's to decide, which sets `NowState` and opens the window.
 class CGUI_VedanTextPopupWin : public INGUIWin {
  public:
   static constexpr std::string_view kName = "VedanTextPopup_Win";

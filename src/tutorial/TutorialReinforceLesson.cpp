@@ -140,7 +140,8 @@ void CGUI_TutorialWin::OnClickHeroTapBtn() {
   PlayerMgr::Inst().CheckCardAutoIndex(false);
   ShowTabCover(false);
   const auto heroes = Window<CGUI_HeroWin>();
-  if (heroes && heroes->MemScroll && heroes->MemScroll->MaxCellData() > kRowsInView) heroes->MemScroll->Grid().ScrollTo(0);
+  if (heroes && heroes->MemScroll && heroes->MemScroll->MaxCellData() > kRowsInView)
+    heroes->MemScroll->Grid().ScrollTo(0);
   HeroTapBtn->Active(false);
 }
 
