@@ -122,7 +122,9 @@ TEST_F(Lessons, TheMedalLessonEndsTheTutorialAndLeavesTheHeroDetailOpen) {
   Begin(Tutorial_Medal);
   for (int line = 0; line < 5; ++line) Next();
   EXPECT_FALSE(Showing("Text_Check_Btn"));
-  Play("back\n expect shown HeroInfo_Open_Btn");  // not the tutorial's key while a pointer shows
+  // While a pointer shows, the back key is not the lesson's: here it asks whether to quit.
+  Play("back\n expect shown PublicPoup_Win\n tap PublicPoup_Cancle_Btn\n expect shown HeroInfo_Open_Btn");
+  EXPECT_EQ(Win().TutorialTextFlow, 5);
   Play("tap HeroInfo_Open_Btn\n expect shown HeroInfo_Win");
   const BigInteger medals = Player().Medal();
   Play("tap Medal_Btn");

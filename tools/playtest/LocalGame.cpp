@@ -46,6 +46,13 @@ bool InGame() {
   return NetworkManager::InGameScene() && PlayerMgr::Inst().IsGameStart;
 }
 
+// The guide's first-visit hints, which a player past the tutorial has long seen; each would cover the screen.
+void MarkHintsSeen() {
+  for (const char* hint : {"Rebirth", "StageBoss", "DailyQuest", "Dungeon", "Magic", "Shop", "Item", "Hero"}) {
+    engine::Secure().Set(Format("TalkState_{0}", hint), 0);
+  }
+}
+
 // Closes the frontmost thing that is open over the main screen. False when there is none.
 bool CloseSomething(Driver& driver) {
   if (ShownWindow<CGUI_PublicPoupWin>()) {
@@ -135,6 +142,7 @@ class LocalGame : public Game {
     }
     // A veteran has long been asked for a review; the question would block some later tap.
     if (PlayerMgr::Inst().RebirthCount() > 0) engine::Secure().Set("MarketReview", 1);
+    if (TutorialMgr::Inst().TutorialType == TutorialPhase::Tutorial_End) MarkHintsSeen();
     for (int greetings = 0; CloseSomething(driver); ++greetings) {
       if (greetings > 20) throw Failure("the greetings do not close");
     }
