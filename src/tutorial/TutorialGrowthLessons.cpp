@@ -251,11 +251,10 @@ void CGUI_TutorialWin::CloseEvolvePopup() {
 void CGUI_TutorialWin::ProgressQuest() {
   const int step = TutorialTextFlow;
   if (step == 0) {
-    if (const auto hud = Window<CGUI_MainUIWin>()) {
-      hud->MemWin->Active(true);
-      TextPopUpBG->Active(false);
-      hud->SettingDisplayLabel();
-    }
+    const auto hud = Window<CGUI_MainUIWin>();
+    if (hud) hud->MemWin->Active(true);
+    TextPopUpBG->Active(false);
+    if (hud) hud->SettingDisplayLabel();
     PlayNextTextPopUp();
   } else if (step == kJobSkippedLine) {
     PlayNextTextPopUp();
