@@ -131,13 +131,7 @@ TEST_F(ModesSlow, ADungeonRefusesABannedDeckAndAnEmptyKeyRingAndClosesInMidRun) 
   player.DungeonKeyTime(kNoon.AddDays(-1));
   Play("wait 0.5\n expect text Dungeon_KeyLabel 1/3\n expect text Dungeon_Key_Time_Label 00:09:59");
 
-  // Between two stages the enter button does nothing, and the stages here are short: it is pressed again.
-  Play("tap Dungeon_Row/Dungeon_Enter_Sprite\n wait 0.5");
-  for (int attempt = 0; attempt < 5 && !player.IsDungeonCheck; ++attempt) {
-    ASSERT_TRUE(Driver().WaitUntil(StagesRun, 30));
-    Play("tap DungeonEnter_Popup_Enter_Btn\n wait 0.5");
-  }
-  Play("until shown Dungeon_Name_Label");
+  Play(enter + "until shown Dungeon_Name_Label");
   player.AllBackClear();
   Play("expect hidden Dungeon_Win\n expect hidden PublicPoup_Win");
   EXPECT_TRUE(StagesRun());
