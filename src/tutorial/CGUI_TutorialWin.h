@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/INGUIWin.h"
 #include "base/Geometry.h"
 
+class HeroCellData;
 struct DBTutorial;
 enum class TutorialPhase;
 namespace engine {
@@ -62,6 +64,7 @@ class CGUI_TutorialWin : public INGUIWin {
   // The reinforce lesson (TutorialReinforceLesson.cpp).
   void ProgressReinforceHero();
   void OnClickHeroTapBtn();
+  void OnClickHeroUpgradeBtn();
   void OnClickQuestTapBtn();
   void OnClickUpgradeMaskTouchArea();
   void OnClickQuestMaskTouchArea();
@@ -76,6 +79,10 @@ class CGUI_TutorialWin : public INGUIWin {
   void OnClickHeroInfoOpenBtn();
   void OnClickMedalBtn();
   void OnClickEvolveTabBtn();
+  // The evolve popup, filled from a hero record and the record it evolves into.
+  void SettingEvolvePopupAndOpen(int index);
+  void CloseEvolvePopup();
+  void OnClickEvolveBtn();
 
   // The intro cartoon (TutorialCartoon.cpp).
   void ProgressIntro();
@@ -99,6 +106,9 @@ class CGUI_TutorialWin : public INGUIWin {
   void BindMasks(engine::Object& group);
   void FillScripts();
   void OnClickTextCheckBtn();
+  void ShowSpeaker(std::string_view speaker);
+  void ShowText(const std::string& key);
+  bool IsFadeClear() const;
 
   Ref<engine::Object> m_TextFrameGroup;
   Ref<engine::Object> m_Right_Text_Frame;
@@ -135,8 +145,18 @@ class CGUI_TutorialWin : public INGUIWin {
   Ref<engine::Object> m_Skill_Tab_Cursor;
 
   // The reinforce lesson.
+  // Slides the door up, then runs `then` and goes one step on.
+  void RaiseDoor(Action then);
+  // The mask group with the upgrade mask, the tab mask, both or neither; never the quest mask.
+  void ShowReinforceMasks(bool upgrade, bool tab);
 
   // The job, medal and rebirth lessons and the evolve demonstration.
+  void BindEvolvePopup(engine::Object& popup);
+  void HideLessonMasks();
+  void ShowEvolveDemonstration();
+  void RemoveDemonstrationHero();
+  // The hero that the evolve demonstration lends the deck, until its details are opened.
+  std::shared_ptr<HeroCellData> m_DemonstrationHero;
 
   // The intro cartoon.
 
