@@ -7,6 +7,7 @@
 
 class FSMObject;
 namespace engine {
+class Camera;
 class Label;
 class Panel;
 class Sprite;
@@ -26,6 +27,7 @@ class BubbleText : public engine::Component {
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
+  void KeepInSight(const engine::Camera& camera);
 
   Ref<engine::Panel> m_Panel;
   Ref<engine::Label> m_Text;
