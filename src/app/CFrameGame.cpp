@@ -91,6 +91,8 @@ void StartPlaying(TutorialPhase phase) {
   StageMgr& stage = StageMgr::Inst();
   if (phase == Tutorial_Opening) {
     OpenWindow<CGUI_TutorialWin>();
+    // The opening cannot be steered, so it can be skipped.
+    Window<CGUI_TutorialWin>()->SettingTutorialSkipBtnOnOff(true);
     stage.SetTutorial();
     return;
   }

@@ -64,6 +64,7 @@ class CGUI_TutorialWin : public INGUIWin {
   // The reinforce lesson (TutorialReinforceLesson.cpp).
   void ProgressReinforceHero();
   void OnClickHeroTapBtn();
+  void OnClickHeroUpgradeBtn();
   void OnClickQuestTapBtn();
   void OnClickUpgradeMaskTouchArea();
   void OnClickQuestMaskTouchArea();
@@ -150,6 +151,9 @@ class CGUI_TutorialWin : public INGUIWin {
   void BindMasks(engine::Object& group);
   void FillScripts();
   void OnClickTextCheckBtn();
+  void ShowSpeaker(std::string_view speaker);
+  void ShowText(const std::string& key);
+  bool IsFadeClear() const;
 
   Ref<engine::Object> m_TextFrameGroup;
   Ref<engine::Object> m_Right_Text_Frame;

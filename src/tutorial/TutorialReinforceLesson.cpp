@@ -21,3 +21,7 @@ void CGUI_TutorialWin::OnClickUpgradeMaskTouchArea() {
 void CGUI_TutorialWin::OnClickQuestMaskTouchArea() {
   NotBuilt();
 }
+
+void CGUI_TutorialWin::OnClickHeroUpgradeBtn() {
+  NotBuilt();
+}

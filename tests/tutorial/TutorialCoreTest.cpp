@@ -1,0 +1,178 @@
+#include "app/CNGUIManager.h"
+#include "app/LanguageM.h"
+#include "battle/FSMObject.h"
+#include "data/DBMgr.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/platform/Settings.h"
+#include "engine/widgets/Widgets.h"
+#include "player/PlayerMgr.h"
+#include "player/QuestCellData.h"
+#include "support/PlayTest.h"
+#include "tutorial/CGUI_TutorialWin.h"
+#include "tutorial/TutorialMgr.h"
+
+namespace {
+
+using enum TutorialPhase;
+
+TutorialMgr& Tutorial() {
+  return TutorialMgr::Inst();
+}
+
+// A player past the tutorial, in a calm moment, with the tutorial window set up but not shown.
+class TutorialCore : public PlayTest {
+ protected:
+  void SetUp() override {
+    Start({.account = "fresh"});
+    Play("enter");
+    Window<CGUI_TutorialWin>()->InitOnce();
+  }
+
+  CGUI_TutorialWin& Win() { return *Window<CGUI_TutorialWin>(); }
+
+  std::string Shown(std::string_view path) const {
+    return Window<CGUI_TutorialWin>()->MemWin->Find<engine::Label>(path)->Text();
+  }
+
+  // Shows the window and one line of the phase, as a lesson does.
+  void Say(TutorialPhase phase, int line) {
+    OpenWindow<CGUI_TutorialWin>();
+    Tutorial().TutorialType = phase;
+    Win().TutorialTextFlow = line;
+    Win().PlayNextTextPopUp();
+  }
+
+  void TearDown() override { Tutorial().TutorialType = Tutorial_End; }
+};
+
+std::vector<const DBTutorial*> LinesOf(TutorialPhase phase) {
+  std::vector<const DBTutorial*> lines;
+  for (const DBTutorial& row : DBMgr::Inst().GetAll<DBTutorial>()) {
+    if (row.TutorialPhase == phase && row.Index != 38) lines.push_back(&row);
+  }
+  return lines;
+}
+
+TEST_F(TutorialCore, TheFirstUseFlagsReadOnlyTrueAsTrueAndStayWithoutJobs) {
+  struct Case {
+    const char* stored;
+    bool expected;
+  };
+  for (const Case& c : {Case{"true", true}, Case{"True", true}, Case{"false", false}, Case{"yes", false},
+                        Case{"", false}, Case{"1", false}}) {
+    engine::Secure().Set("AlbaFirstClick", c.stored);
+    engine::Secure().Set("HeroFirstClick", c.stored);
+    engine::Secure().Delete("Tutorial_Alba_FirstOpen_Check");
+    PlayerMgr::Inst().Quest.clear();
+    ASSERT_TRUE(Tutorial().Initialize()) << c.stored;
+    EXPECT_EQ(Tutorial().Tutorial_Alba_FirstStart_Check, c.expected) << c.stored;
+    EXPECT_EQ(Tutorial().Tutorial_Hero_FirstClick_Check, c.expected) << c.stored;
+    EXPECT_FALSE(Tutorial().Tutorial_Alba_FirstOpen_Check) << c.stored;
+    EXPECT_FALSE(engine::Secure().Has("Tutorial_Alba_FirstOpen_Check"));
+  }
+}
+
+TEST_F(TutorialCore, AJobThatRunsByItselfSetsAndStoresEveryFlag) {
+  engine::Secure().Set("AlbaFirstClick", "false");
+  PlayerMgr::Inst().Quest.front()->Auto = true;
+  Tutorial().Initialize();
+  EXPECT_TRUE(Tutorial().Tutorial_Alba_FirstStart_Check && Tutorial().Tutorial_Alba_FirstOpen_Check &&
+              Tutorial().Tutorial_Hero_FirstClick_Check);
+  for (const char* key : {"AlbaFirstClick", "Tutorial_Alba_FirstOpen_Check", "HeroFirstClick"}) {
+    EXPECT_EQ(engine::Secure().Text(key), "true") << key;
+  }
+}
+
+TEST_F(TutorialCore, TheScriptsSkipLine38AndKeepTheTablesOrder) {
+  std::map<TutorialPhase, std::vector<int>> shown;
+  for (TutorialPhase phase : {Tutorial_Opening, Tutorial_Skill, Tutorial_GiveHero, Tutorial_Rebirth, Tutorial_Medal}) {
+    const auto lines = LinesOf(phase);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+      Say(phase, i);
+      EXPECT_EQ(Shown("Text_Label"), LanguageM::GetTextValue(lines[i]->Text));
+      EXPECT_NE(lines[i]->Index, 38);
+    }
+  }
+}
+
+TEST_F(TutorialCore, ALessonPastItsLinesShowsNoneButStillCounts) {
+  const int medalLines = static_cast<int>(LinesOf(Tutorial_Medal).size());
+  Say(Tutorial_Medal, 0);
+  const std::string first = Shown("Text_Label");
+  Win().TutorialTextFlow = medalLines;
+  Win().PlayNextTextPopUp();
+  EXPECT_EQ(Win().TutorialTextFlow, medalLines + 1);
+  EXPECT_EQ(Shown("Text_Label"), first);
+
+  // A phase without any lines.
+  Tutorial().TutorialType = Tutorial_Reward;
+  Win().TutorialTextFlow = 0;
+  Win().PlayNextTextPopUp();
+  EXPECT_EQ(Win().TutorialTextFlow, 1);
+
+  // The evolve demonstration goes on with the medal lesson's lines; the end shows nothing and counts nothing.
+  Say(Tutorial_EvolveDone, 1);
+  EXPECT_EQ(Shown("Text_Label"), LanguageM::GetTextValue(LinesOf(Tutorial_Medal)[1]->Text));
+  Tutorial().TutorialType = Tutorial_End;
+  Win().PlayNextTextPopUp();
+  EXPECT_EQ(Win().TutorialTextFlow, 2);
+}
+
+TEST_F(TutorialCore, TheFirstTapFinishesTheTypingAndTheSecondGoesOn) {
+  Say(Tutorial_Rebirth, 0);
+  Driver().Frame();
+  const auto typewriter = Win().MemWin->Find<engine::Typewriter>("Text_Label");
+  ASSERT_TRUE(typewriter->IsTyping());
+  Play("tap Tutorial_Win/Text_Check_Btn");
+  EXPECT_FALSE(typewriter->IsTyping());
+  EXPECT_EQ(Win().TutorialTextFlow, 1);
+}
+
+TEST_F(TutorialCore, ASpeakersLineNamesThemAndANarratedLineKeepsTheLastName) {
+  const std::string vedan = LanguageM::GetTextValue("베단");
+  const std::string jorek = LanguageM::GetTextValue("조렉 풀네임");
+  Say(Tutorial_Rebirth, 0);
+  EXPECT_EQ(Shown("Name_Label"), vedan);
+  EXPECT_TRUE(Win().MemWin->Find("Right_Text_Frame")->Active());
+  Say(Tutorial_Rebirth, 1);
+  EXPECT_EQ(Shown("Name_Label"), jorek);
+  EXPECT_TRUE(Win().MemWin->Find("Left_Text_Frame")->Active());
+
+  DBTutorial narrated{.Index = 99, .Text = "lesson.1", .Name = "", .AnimationName = "walk"};
+  Win().TextPopUpOpen(narrated);
+  EXPECT_EQ(Shown("Name_Label"), jorek);
+  const auto vedanFigure = Win().MemWin->Find<engine::Skeleton>("Vedan_Figure");
+  EXPECT_TRUE(vedanFigure->Owner().Active());
+  EXPECT_EQ(vedanFigure->Animation(), "walk");
+}
+
+TEST_F(TutorialCore, TheBackKeyGoesOnOnlyWhileTheNextButtonShows) {
+  EXPECT_FALSE(Win().ProgressTutorialForBackBtn());  // hidden window
+  Say(Tutorial_Rebirth, 0);
+  Win().SettingTextCheckBtnOnOff(false);
+  EXPECT_FALSE(Win().ProgressTutorialForBackBtn());
+  Win().SettingTextCheckBtnOnOff(true);
+  Tutorial().TutorialType = Tutorial_End;  // a phase whose script is empty
+  EXPECT_TRUE(Win().ProgressTutorialForBackBtn());
+}
+
+TEST_F(TutorialCore, TheMasksShowOneAtATime) {
+  const auto shown = [&](std::string_view name) { return Win().MemWin->Find(name)->Active(); };
+  Win().OpenTutorialMask(0);
+  EXPECT_TRUE(shown("Tutorial_Mask_Quest") && !shown("Tutorial_Mask_Upgrade"));
+  Win().OpenTutorialMask(1);
+  EXPECT_TRUE(!shown("Tutorial_Mask_Quest") && shown("Tutorial_Mask_Upgrade"));
+  Win().OpenTutorialMask(2);
+  EXPECT_TRUE(!shown("Tutorial_Mask_Quest") && shown("Tutorial_Mask_Upgrade") && shown("Mask_Group"));
+}
+
+TEST_F(TutorialCore, TheWindowsOwnDispatchRunsNothingAtTheEnd) {
+  OpenWindow<CGUI_TutorialWin>();
+  Tutorial().TutorialType = Tutorial_End;
+  Win().TutorialTextFlow = 3;
+  Win().ProgressTutorial();
+  EXPECT_EQ(Win().TutorialTextFlow, 3);
+  EXPECT_TRUE(Tutorial().isTutorial());
+}
+
+}  // namespace
