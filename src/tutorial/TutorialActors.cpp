@@ -77,7 +77,8 @@ void CGUI_TutorialWin::SortLayer() {
   for (const auto& [key, actor] : m_dictAnim) {
     if (actor) actors.push_back(actor);
   }
-  std::ranges::stable_sort(actors, std::greater{}, [](const Ref<Skeleton>& actor) { return actor->Owner().LocalPosition().y; });
+  std::ranges::stable_sort(actors, std::greater{},
+                           [](const Ref<Skeleton>& actor) { return actor->Owner().LocalPosition().y; });
   for (size_t i = 0; i < actors.size(); ++i) actors[i]->SortingOrder(static_cast<int>(i) + 1);
 }
 

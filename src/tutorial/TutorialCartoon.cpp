@@ -96,45 +96,53 @@ void CGUI_TutorialWin::ProgressIntro() {
         SoundMgr::Inst().Stop();
         Sound(SoundType::Talbeck_high_school);
         if (Tutorial_Cartoon_Fade) Tutorial_Cartoon_Fade->Alpha(0);
-        EndCartoonMove(Tween::MoveLocalX(m_Intro_One, kPanEndX, 2), [this] { m_Intro_One->LocalPosition(kPanEnd); },
-                       /*byFade=*/true);
+        EndCartoonMove(
+            Tween::MoveLocalX(m_Intro_One, kPanEndX, 2), [this] { m_Intro_One->LocalPosition(kPanEnd); },
+            /*byFade=*/true);
       }).RealTime();
       return;
     case 1:
       Sound(SoundType::synopsis_scene_2);
       Log(101);
-      return EndCartoonMove(Tween::MoveLocalX(m_Intro_Two, kBusStopX, 0.8f),
-                            [this] { m_Intro_Two->LocalPosition(kBusStop); }, /*byFade=*/false);
+      return EndCartoonMove(
+          Tween::MoveLocalX(m_Intro_Two, kBusStopX, 0.8f), [this] { m_Intro_Two->LocalPosition(kBusStop); },
+          /*byFade=*/false);
     case 2:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(Tween::Scale(m_Intro_Scene_Two_TextObj, kCaptionShown, 0.5f),
-                            [this] { m_Intro_Scene_Two_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return EndCartoonMove(
+          Tween::Scale(m_Intro_Scene_Two_TextObj, kCaptionShown, 0.5f),
+          [this] { m_Intro_Scene_Two_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
     case 3:
       Log(102);
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
-                            /*byFade=*/false);
+      return EndCartoonMove(
+          Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
+          /*byFade=*/false);
     case 4:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(Tween::Scale(m_Intro_Scene_Three_TextObj, kCaptionShown, 0.2f),
-                            [this] { m_Intro_Scene_Three_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return EndCartoonMove(
+          Tween::Scale(m_Intro_Scene_Three_TextObj, kCaptionShown, 0.2f),
+          [this] { m_Intro_Scene_Three_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
     case 5:
       Log(103);
       Sound(SoundType::synopsis_scene_4);
-      return EndCartoonMove(Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
-                            /*byFade=*/false);
+      return EndCartoonMove(
+          Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
+          /*byFade=*/false);
     case 6:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(Tween::Scale(m_Intro_Scene_Four_TextObj, kCaptionShown, 0.2f),
-                            [this] { m_Intro_Scene_Four_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return EndCartoonMove(
+          Tween::Scale(m_Intro_Scene_Four_TextObj, kCaptionShown, 0.2f),
+          [this] { m_Intro_Scene_Four_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
     case 7:
       Sound(SoundType::synopsis_scene_5);
       m_Intro_One->LocalPosition(kReturnStart);
       Reveal(m_Intro_One);
       m_Intro_One_Ani->Restart("scene_2", /*loop=*/false);
       Reveal(m_Intro_Three, false);
-      return EndCartoonMove(Tween::MoveLocalX(m_Intro_One, kPanEndX, 1), [this] { m_Intro_One->LocalPosition(kPanEnd); },
-                            /*byFade=*/true);
+      return EndCartoonMove(
+          Tween::MoveLocalX(m_Intro_One, kPanEndX, 1), [this] { m_Intro_One->LocalPosition(kPanEnd); },
+          /*byFade=*/true);
     case kLastStep:
       Log(104);
       TutorialTextFlow = 0;
