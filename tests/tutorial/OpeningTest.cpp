@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -139,6 +140,9 @@ TEST_F(OpeningSlow, TheSceneKeepsItsTimelineAndHandsOverToStageOne) {
   EXPECT_TRUE(Win().MemWin->Find("Text_Check_Btn")->Active());
   Play("wait 4\n expect stage == 1\n expect shown MainUI_Win");
   EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
+  // The skill lesson waits for a first kill, and needs more enemies after it.
+  const auto& enemies = PlayerMgr::Inst().EnemyTeamObj;
+  EXPECT_GE(std::ranges::count_if(enemies, [](const auto& unit) { return unit && !unit->IsCamp(); }), 3);
 }
 
 // The waits on the game's clock follow the game's speed; the moves and the actors' pace do not.
@@ -152,6 +156,18 @@ TEST_F(OpeningSlow, AtAnotherGameSpeedOnlyTheScaledWaitsChange) {
   At(10.5);
   EXPECT_EQ(Bubbles(), (std::set<std::string>{"pomp:2", "mako:3"}));
   EXPECT_FLOAT_EQ(Place(Mako()).x, 6);
+}
+
+// A skip in the middle of a line leaves nothing of the scene behind.
+TEST_F(OpeningSlow, ASkipPutsTheWholeSceneAway) {
+  StartOpening();
+  At(5);
+  ASSERT_EQ(Bubbles(), (std::set<std::string>{"mako:1"}));
+  Win().OnClickSkipPopupOk();
+  Play("wait 4\n expect stage == 1");
+  EXPECT_EQ(Tutorial().TutorialType, Tutorial_Rebirth);
+  for (const auto& [key, actor] : Win().DictObj()) EXPECT_FALSE(actor) << key;
+  EXPECT_TRUE(StageMgr::Inst().WorldHpBarGroup->GetAllBelow<BubbleText>().empty());
 }
 
 }  // namespace
