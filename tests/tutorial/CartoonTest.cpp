@@ -99,4 +99,15 @@ TEST_F(CartoonSlow, NextCutsAMoveShortButNotItsPauseNorAFade) {
   EXPECT_EQ(Win().TutorialTextFlow, 2);
 }
 
+// The phase manager's longer fade goes from the cartoon to the opening without the steps.
+TEST_F(CartoonSlow, TheLongFadeStartsTheOpeningAtItsBlackPoint) {
+  Tutorial().TutorialType = Tutorial_Opening;
+  Win().PlayTutorialFade();
+  Play("wait 1.4\n expect shown Cartoon_Group");
+  EXPECT_TRUE(Win().DictObj().empty());
+  Play("wait 0.2\n expect hidden Cartoon_Group\n expect shown Tutorial_Fade");
+  EXPECT_EQ(Win().DictObj().size(), 4u);
+  Play("wait 1.6\n expect hidden Tutorial_Fade");
+}
+
 }  // namespace
