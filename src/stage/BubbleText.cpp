@@ -64,7 +64,9 @@ void BubbleText::OnDisable() {
 }
 
 void BubbleText::OnLateStep() {
-  if (!Target || (StageMgr::Inst().State == StageState::None && !isTutorial)) return;
+  // A speaker that is gone says nothing more.
+  if (!Target) return SetOff();
+  if (StageMgr::Inst().State == StageState::None && !isTutorial) return;
   if (isShow) {
     if (ShowTimer <= 0) return SetOff();
     ShowTimer -= engine::Time::RealDelta();

@@ -72,6 +72,7 @@ class OpeningSlow : public PlayTest {
     for (const auto& bubble : StageMgr::Inst().WorldHpBarGroup->GetAllBelow<BubbleText>()) {
       const std::string text = bubble->Owner().Find<engine::Label>("Text")->Text();
       for (const auto& [name, actor] : Cast()) {
+        if (!actor) continue;
         for (int line = 1; line <= 9; ++line) {
           const bool spoken = text == LanguageM::GetTextValue("오프닝연출대사" + std::to_string(line));
           if (spoken && !text.empty() && bubble->Target == actor->Owner().Get<FSMObject>()) {
@@ -138,6 +139,9 @@ TEST_F(OpeningSlow, TheSceneKeepsItsTimelineAndHandsOverToStageOne) {
   EXPECT_EQ(Win().DictObj().size(), 4u);
   for (const auto& [key, actor] : Win().DictObj()) EXPECT_FALSE(actor) << key;
   EXPECT_TRUE(Win().MemWin->Find("Text_Check_Btn")->Active());
+  // Mako's last line goes with him, and does not hang in the fade.
+  Driver().Frame();
+  EXPECT_TRUE(Bubbles().empty() && StageMgr::Inst().WorldHpBarGroup->GetAllBelow<BubbleText>().empty());
   Play("wait 4\n expect stage == 1\n expect shown MainUI_Win");
   EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
   // The skill lesson waits for a first kill, and needs more enemies after it.
