@@ -67,6 +67,13 @@ TEST_F(ActorsSlow, AnActorIsAFigureOfTheHeroThatOnlyTheSceneMoves) {
   Play("wait 3");
   EXPECT_EQ(completions, 0);
 
+  Win().SetAnimationFadeOut(pomp, 1);
+  Play("wait 0.5");
+  EXPECT_TRUE(pomp->Owner().Active());
+  EXPECT_NEAR(pomp->Tint.a, 0.5f, 0.1f);
+  Play("wait 0.6");
+  EXPECT_FALSE(pomp->Owner().Active());
+
   Win().ClearObj();
   Play("wait 0.1");
   EXPECT_FALSE(pomp);
