@@ -1,5 +1,6 @@
 // The scenery, boxes, props, drops and bubbles, in the running game.
 #include "app/ObjectPooling.h"
+#include "base/Format.h"
 #include "battle/FSMObject.h"
 #include "core/Constant.h"
 #include "engine/animation/Skeleton.h"
@@ -90,10 +91,17 @@ TEST_F(LivingField, ABoxsVideoOfferForgetsAnAbandonedShopVideo) {
   uint64_t seed = 0;
   while (Random(seed).Next(0, 101) < 95) ++seed;
   Constant::staticRandom.Seed(seed);
+  const int jewels = player.Dia();
+  const int tickets = player.HeroTransTicket;
   Play("tap FieldBoxTwo\n wait 0.5\n tap PublicPoup_Ok_Btn");
   EXPECT_FALSE(player.FieldBoxView);
   EXPECT_EQ(player.ShopClickIndex, 0);
   Play("until hidden FieldBoxTwo 10");
+
+  // The video pays the box's reward, doubled on a retro stage, once, and not the shop's row.
+  Play(Format("until jewels > {0} 10\n away 5\n wait 1\n expect jewels == {1}", jewels, jewels + 2 * 20));
+  Play("expect mismatches == 0");
+  EXPECT_EQ(player.HeroTransTicket, tickets);
 }
 
 TEST_F(LivingField, ATappedBoxPaysOnceAndLeavesNothingBehind) {

@@ -8,6 +8,7 @@
 #include "protocol/Account_generated.h"
 #include "protocol/Rewards_generated.h"
 #include "support/PlayTest.h"
+#include "ui/rewards/CGUI_AttendWin.h"
 #include "ui/rewards/CGUI_BonusGameWin.h"
 #include "ui/rewards/CGUI_RouletteWin.h"
 
@@ -153,6 +154,19 @@ TEST_F(MinigamesSlow, NoticesSkipWhatIsUnknownOrNotRunning) {
   EXPECT_FALSE(player.IsAutoAlbaFullOpen || player.IsDungeonFullOpen);
   Receive(list);
   EXPECT_TRUE(player.IsDungeonFullOpen);
+}
+
+TEST_F(MinigamesSlow, ADayWithoutAPrizeKeepsWhatTheLayoutPlaced) {
+  const Ref<engine::Object> grid = Window<CGUI_AttendWin>()->MemWin->Find("Grid");
+  engine::Object& extra = grid->Child(0)->Clone(grid);
+  extra.Find<engine::Sprite>("Icon")->SpriteName("icon_gift");
+  extra.Find<engine::Label>("Reward")->Text("?");
+  OpenWindow<CGUI_AttendWin>();
+  Play("wait .5");
+  EXPECT_EQ(extra.Find<engine::Sprite>("Icon")->SpriteName(), "icon_gift");
+  EXPECT_EQ(extra.Find<engine::Label>("Reward")->Text(), "?");
+  EXPECT_NE(grid->Child(0)->Find<engine::Label>("Reward")->Text(), "?");
+  Play("expect shown Attend_Win\n back\n expect hidden Attend_Win");
 }
 
 }  // namespace

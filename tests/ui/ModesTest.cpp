@@ -3,10 +3,14 @@
 #include "battle/FSMObject.h"
 #include "data/HeroRecords.h"
 #include "net/Answers.h"
+#include "player/AdventureManager.h"
+#include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
+#include "protocol/Heroes_generated.h"
 #include "protocol/Modes_generated.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
+#include "ui/modes/CGUI_AdventureWin.h"
 #include "ui/modes/CGUI_ChallengeDungeonWin.h"
 #include "ui/modes/SlotLimit.h"
 #include "ui/modes/TapGauge.h"
@@ -133,6 +137,17 @@ TEST_F(ModesSlow, ADungeonRefusesABannedDeckAndAnEmptyKeyRingAndClosesInMidRun) 
   EXPECT_TRUE(StagesRun());
 }
 
+TEST_F(ModesSlow, AClearOfADungeonWithoutARecordIsStillShown) {
+  OpenFromLobby("Dungeon_Btn");
+  const BigInteger fire = PlayerMgr::Inst().Fire();
+  Play("tap Dungeon_Row/Dungeon_Enter_Sprite\n tap Dungeon_Row/Dungeon_Enter_Sprite\n wait 0.5");
+  Play("tap DungeonEnter_Popup_Enter_Btn\n until shown Dungeon_Name_Label");
+  Receive(ResponseClearDungeonT{.StageIndex = 999, .RemainMoney = 5});
+  Play("until shown DungeonReword_Popup 3\n wait 0.5\n tap DungeonReword_Popup_Ok_Btn\n wait 3");
+  EXPECT_EQ(PlayerMgr::Inst().Fire(), fire);
+  EXPECT_TRUE(StagesRun());
+}
+
 TEST_F(ModesSlow, TicketsComeBackWhileTheMapIsOpen) {
   OpenFromLobby("Challenge_Btn");
   PlayerMgr& player = PlayerMgr::Inst();
@@ -182,6 +197,48 @@ TEST_F(ModesSlow, OddAnswersNeverLeaveTheFieldHalted) {
           expect hidden ChallengeDungeon_Area_1_Reward
           tap ChallengeDungeon_Area_1
           expect hidden ChallengeDungeon_EnterSellect_Group)");
+}
+
+TEST_F(ModesSlow, AnAdventuresMedalsReachEveryRecordOfAHeroAndItsRestIsRenewed) {
+  OpenFromLobby("Adventure_Btn");
+  PlayerMgr& player = PlayerMgr::Inst();
+  AdventureManager& adventure = AdventureManager::Inst();
+  const int uid = player.Hero().at(0)->UID;
+  const int level = player.Hero().at(0)->MedalLevel;
+  ASSERT_GE(Count(player.HeroRecords(uid)), 2) << "a deck hero has a record of its own";
+  adventure.ListAdventureHero.clear();
+  adventure.ListFatigueHero = {{uid, player.GameTime.AddHours(-1).Ticks()}};
+
+  ResponseRewardAdventureT answer;
+  answer.HeroMedalEnchant.emplace_back(new Data_HeroMedalEnchantT{.HeroUID = uid, .MedalEnchant = level + 5});
+  const DateTime rested = player.GameTime.AddHours(3);
+  answer.AdvFatigueHeroList.emplace_back(new Data_FatigueHeroT{.HeroUID = uid, .EndTimeTick = rested.Ticks()});
+  Receive(answer);
+  for (const HeroPtr& record : player.HeroRecords(uid)) EXPECT_EQ(record->MedalLevel, level + 5);
+  EXPECT_EQ(Count(adventure.ListFatigueHero), 1);
+  EXPECT_EQ(adventure.FatigueEnd(uid), rested);
+  Play("wait 0.5\n expect shown Complete_PopUp\n audit");
+}
+
+TEST_F(ModesSlow, AHeroUsedUpAsMaterialLeavesTheAdventureParty) {
+  OpenFromLobby("Adventure_Btn");
+  Play(
+      "tap Slot_0/Hero_Sprite\n wait 0.5\n tap Hero_Row/Select_Btn\n wait 0.5\n expect hidden Slot_0/Hero_Empty_Label");
+  const auto window = Window<CGUI_AdventureWin>();
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto picked =
+      std::ranges::find_if(player.HeroTeamTotal, [&](const HeroPtr& hero) { return window->IsInParty(hero->UID); });
+  ASSERT_NE(picked, player.HeroTeamTotal.end());
+  const int uid = (*picked)->UID;
+  const int heroes = Count(player.HeroTeamTotal);
+
+  ResponseTransHeroGrade7T answer{.RemainTransTicket2 = static_cast<int16_t>(player.HeroTransTicket)};
+  answer.MatHeroUID = {uid};
+  Receive(answer);
+  EXPECT_EQ(Count(player.HeroTeamTotal), heroes - 1);
+  EXPECT_FALSE(window->IsInParty(uid));
+  Play("expect shown Slot_0/Hero_Empty_Label\n tap Adventure_Start_Btn\n wait 0.5");
+  Play("expect key PublicPoup_Info_Label 모험영웅최소선택");
 }
 
 }  // namespace

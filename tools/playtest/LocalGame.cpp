@@ -175,6 +175,7 @@ class LocalGame : public Game {
     if (name == "items") return player.ItemStorageTotal.size();
     if (name == "rebirths") return player.RebirthCount();
     if (name == "tutorial") return static_cast<int>(TutorialMgr::Inst().TutorialType);
+    if (name == "battle") return static_cast<int>(StageMgr::Inst().State);
     if (name == "mismatches") return CountMismatches();
     return std::nullopt;
   }
