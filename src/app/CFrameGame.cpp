@@ -83,10 +83,11 @@ bool IsEarlyLesson(TutorialPhase phase) {
 }
 
 void StartPlaying(TutorialPhase phase) {
-  TutorialMgr::Inst().TutorialType = phase;
+  TutorialMgr& tutorial = TutorialMgr::Inst();
+  tutorial.TutorialType = phase;
   if (phase == Tutorial_Opening) SoundMgr::Inst().PlayTutorial();
   RegisterWindow<CGUI_TutorialWin>();
-  TutorialMgr::Inst().Initialize();
+  tutorial.Initialize();
 
   StageMgr& stage = StageMgr::Inst();
   if (phase == Tutorial_Opening) {
@@ -96,8 +97,22 @@ void StartPlaying(TutorialPhase phase) {
     stage.SetTutorial();
     return;
   }
+  if (phase == Tutorial_Intro) {
+    OpenWindow<CGUI_TutorialWin>();
+    tutorial.ProgressTutorial(Tutorial_Intro);
+    return;
+  }
+  const bool isJobLesson = phase == Tutorial_Quest || phase == Tutorial_Reward || phase == Tutorial_EvolveDone;
+  if (isJobLesson) {
+    OpenWindow<CGUI_TutorialWin>();
+    Window<CGUI_TutorialWin>()->TextPopUpBG->Active(false);
+  }
   stage.SetStage(PlayerMgr::Inst().Stage(), false);
   stage.StageStart();
+  if (isJobLesson) {
+    tutorial.ProgressTutorial(phase == Tutorial_EvolveDone ? phase : Tutorial_Quest);
+    return;
+  }
   Window<CGUI_MainUIWin>()->SettingDisplayLabel();
   if (IsEarlyLesson(phase)) {
     OpenWindow<CGUI_TutorialWin>();

@@ -49,7 +49,7 @@ struct StageState {
 
 struct Profile {
   std::string nickname;
-  int tutorial = 5;  // the last finished step
+  int tutorial = 0;  // the last finished step; a new player begins with the opening
   DateTime created;
   DateTime lastActive;
   // The start of an absence that the client has not yet asked about.

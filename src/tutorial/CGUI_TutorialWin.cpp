@@ -27,6 +27,8 @@ using enum TutorialPhase;
 
 // The table's line that no lesson shows.
 constexpr int kUnusedLine = 38;
+// Where the pages lie, between the field and the tab bar; the door never shows outside them.
+constexpr Rect kPages{{-360, -520}, {360, 40}};
 // What the server is told when the player skips the tutorial.
 constexpr int kSkipped = 101;
 
@@ -93,11 +95,15 @@ void CGUI_TutorialWin::Init() {
       BindMasks(*child);
     } else if (name == "Tutorial_Door_Panel") {
       m_Tutorial_Door = child->Child("Tutorial_Door");
+      child->Require<engine::Panel>()->Clip = kPages;
     }
   }
   m_dictAnim.clear();
   FillScripts();
-  if (m_Cartoon_Group && TutorialMgr::Inst().TutorialType != Tutorial_Intro) m_Cartoon_Group->Active(false);
+  const TutorialPhase phase = TutorialMgr::Inst().TutorialType;
+  if (m_Cartoon_Group && phase != Tutorial_Intro) m_Cartoon_Group->Active(false);
+  // The backdrop stands in for the pages only while the opening plays.
+  if (phase != Tutorial_Intro && phase != Tutorial_Opening) TextPopUpBG->Active(false);
 }
 
 void CGUI_TutorialWin::BindTextPopup(engine::Object& group) {

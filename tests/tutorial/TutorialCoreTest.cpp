@@ -7,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
+#include "stage/StageMgr.h"
 #include "support/PlayTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
@@ -81,6 +82,48 @@ TEST_F(TutorialCore, AJobThatRunsByItselfSetsAndStoresEveryFlag) {
   for (const char* key : {"AlbaFirstClick", "Tutorial_Alba_FirstOpen_Check", "HeroFirstClick"}) {
     EXPECT_EQ(engine::Secure().Text(key), "true") << key;
   }
+}
+
+TEST_F(TutorialCore, TheGiveHeroLessonStartsWithTheSquadsLastHeroNotCountingTheCamp) {
+  const auto& team = PlayerMgr::Inst().PlayerTeamObj;
+  const int camps = static_cast<int>(std::ranges::count_if(team, [](const auto& unit) { return unit->IsCamp(); }));
+  const int squad = static_cast<int>(team.size()) - camps;
+  ASSERT_GT(camps, 0);
+  ASSERT_GT(squad, 0);
+
+  Tutorial().TutorialType = Tutorial_GiveHero;
+  Win().TutorialTextFlow = 0;
+  for (int entered = 1; entered < squad; ++entered) {
+    Tutorial().GiveHeroTurorialCnt(entered);
+    EXPECT_FALSE(Win().SkillBtn->Active()) << entered;
+  }
+  Tutorial().GiveHeroTurorialCnt(squad);
+  EXPECT_TRUE(Win().SkillBtn->Active());
+  EXPECT_EQ(Tutorial().GiveHeroTurorialCnt(), squad);
+}
+
+TEST_F(TutorialCore, TheSkillLessonStopsTheBattleAfterAKillAndHandsOverToTheGiveHeroLesson) {
+  Tutorial().TutorialType = Tutorial_Skill;
+  Tutorial().Tutorial_Enemy_Kill_Cnt = 0;
+  Win().TutorialTextFlow = 0;
+  ASSERT_TRUE(Driver().WaitUntil([&] { return Win().TutorialTextFlow == 1; }, 120));
+  EXPECT_EQ(StageMgr::Inst().State, StageState::None);
+  EXPECT_TRUE(Tutorial().isTutorial());
+  for (const auto& unit : PlayerMgr::Inst().EnemyTeamObj) {
+    if (unit && unit->IsLivingFighter()) {
+      EXPECT_EQ(unit->ObjState, ObjectState::idle);
+    }
+  }
+  // The battle waits for the player, however long that takes.
+  Driver().Wait(10);
+  EXPECT_EQ(Win().TutorialTextFlow, 1);
+  EXPECT_EQ(StageMgr::Inst().State, StageState::None);
+  Play("expect shown Tutorial_Win/Skill_Btn\n tap Tutorial_Win/Skill_Btn");
+  EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
+  EXPECT_FALSE(Win().SkillBtn->Active());
+  ASSERT_TRUE(Driver().WaitUntil([] { return Tutorial().TutorialType == Tutorial_GiveHero; }, 240));
+  EXPECT_EQ(Win().TutorialTextFlow, 0);
+  EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
 }
 
 TEST_F(TutorialCore, TheScriptsSkipLine38AndKeepTheTablesOrder) {
@@ -173,6 +216,68 @@ TEST_F(TutorialCore, TheWindowsOwnDispatchRunsNothingAtTheEnd) {
   Win().ProgressTutorial();
   EXPECT_EQ(Win().TutorialTextFlow, 3);
   EXPECT_TRUE(Tutorial().isTutorial());
+}
+
+}  // namespace
+
+namespace {
+
+// Every line of the text popup fits its frame, in both languages.
+class TutorialLook : public PlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialLook, EveryLineFitsTheTextPopup) {
+  Start({.account = "fresh", .language = GetParam()});
+  Play("enter");
+  auto& window = *Window<CGUI_TutorialWin>();
+  window.InitOnce();
+  OpenWindow<CGUI_TutorialWin>();
+  for (const DBTutorial& row : DBMgr::Inst().GetAll<DBTutorial>()) {
+    window.TextPopUpOpen(row);
+    window.MemWin->Find<engine::Typewriter>("Text_Label")->Finish();
+    Driver().Frame();
+    Play("audit");
+  }
+  TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLook, testing::Values("en", "ko"));
+
+}  // namespace
+
+namespace {
+
+TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
+  Start({.account = "fresh", .language = GetParam()});
+  Play("enter");
+  auto& window = *Window<CGUI_TutorialWin>();
+  window.InitOnce();
+  OpenWindow<CGUI_TutorialWin>();
+  const Ref<engine::Object> buttons = window.MemWin->Find("Button_Group");
+  for (engine::Object* pointer : buttons->Children()) {
+    pointer->Active(true);
+    Driver().Frame();
+    Play("audit");
+    if (std::getenv("VEDAN_TUTORIAL_SHOTS"))
+      Play(Format("shot /tmp/tc/pointer-{0}-{1}.png", pointer->Name, GetParam()));
+    pointer->Active(false);
+  }
+  // The door covers the pages, and nothing else even when it is raised.
+  const Ref<engine::Object> door = window.MemWin->Find("Tutorial_Door");
+  door->Active(true);
+  Driver().Frame();
+  if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/door-{0}.png", GetParam()));
+  Play("expect shown Tutorial_Door");
+  door->LocalPosition({0, 448, 0});
+  Driver().Frame();
+  Play("expect hidden Tutorial_Door");
+  door->Active(false);
+
+  window.SettingTutorialSkipBtnOnOff(true);
+  window.OpenTutorialMask(1);
+  Driver().Frame();
+  Play("audit");
+  if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/mask-{0}.png", GetParam()));
+  TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End;
 }
 
 }  // namespace
