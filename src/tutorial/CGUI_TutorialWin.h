@@ -239,12 +239,12 @@ class CGUI_TutorialWin : public INGUIWin {
   void OpeningFriendFollows();
   void EndOpening();
   // Moves the actor of that role on the real clock, and then runs `then`. Nothing happens to an actor that is gone.
-  void Walk(const std::string& role, Vec3 to, float seconds, Action then = {});
-  void WalkX(const std::string& role, float x, float seconds, Action then = {});
+  void OpeningWalk(const std::string& role, Vec3 to, float seconds, Action then = {});
+  void OpeningWalkX(const std::string& role, float x, float seconds, Action then = {});
   // A line over the actor of that role.
-  void Say(const std::string& role, const std::string& key, float seconds);
+  void OpeningSay(const std::string& role, const std::string& key, float seconds);
   // A wait on the real clock, or on the game's, that ends with the window.
-  void After(float seconds, void (CGUI_TutorialWin::*beat)(), bool scaled = false);
+  void OpeningAfter(float seconds, void (CGUI_TutorialWin::*beat)(), bool scaled = false);
 
   // The canned skill shows.
 };

@@ -48,19 +48,19 @@ void CGUI_TutorialWin::ProgressOpening() {
   if (TutorialTextFlow == 0) SetUpOpening();
 }
 
-void CGUI_TutorialWin::After(float seconds, void (CGUI_TutorialWin::*beat)(), bool scaled) {
+void CGUI_TutorialWin::OpeningAfter(float seconds, void (CGUI_TutorialWin::*beat)(), bool scaled) {
   Tween::Delay(MemWin, seconds, Action(this, beat)).RealTime(!scaled);
 }
 
-void CGUI_TutorialWin::Walk(const std::string& role, Vec3 to, float seconds, Action then) {
+void CGUI_TutorialWin::OpeningWalk(const std::string& role, Vec3 to, float seconds, Action then) {
   if (const auto actor = Actor(role)) Tween::MoveLocal(Body(actor), to, seconds).RealTime().Then(std::move(then));
 }
 
-void CGUI_TutorialWin::WalkX(const std::string& role, float x, float seconds, Action then) {
+void CGUI_TutorialWin::OpeningWalkX(const std::string& role, float x, float seconds, Action then) {
   if (const auto actor = Actor(role)) Tween::MoveLocalX(Body(actor), x, seconds).RealTime().Then(std::move(then));
 }
 
-void CGUI_TutorialWin::Say(const std::string& role, const std::string& key, float seconds) {
+void CGUI_TutorialWin::OpeningSay(const std::string& role, const std::string& key, float seconds) {
   const auto actor = Actor(role);
   const Ref<FSMObject> unit = actor ? Body(actor).Get<FSMObject>() : nullptr;
   if (unit) PlayerMgr::Inst().CreateTutorialText(*unit, key, seconds);
@@ -89,13 +89,13 @@ void CGUI_TutorialWin::SetUpOpening() {
   const auto mako = Actor(m_Name_Friend);
   SetAnimation(mako, "walk", kLoop);
   SetAnimationDirection(mako, !kMirrored);
-  WalkX(m_Name_Friend, 6, 4, {this, &CGUI_TutorialWin::OpeningFriendArrives});
+  OpeningWalkX(m_Name_Friend, 6, 4, {this, &CGUI_TutorialWin::OpeningFriendArrives});
 }
 
 void CGUI_TutorialWin::OpeningFriendArrives() {
   SetAnimation(Actor(m_Name_Friend), "idle", kLoop);
-  Say(m_Name_Friend, Line(1), 3);
-  After(2.5f, &CGUI_TutorialWin::OpeningThugsApproach);
+  OpeningSay(m_Name_Friend, Line(1), 3);
+  OpeningAfter(2.5f, &CGUI_TutorialWin::OpeningThugsApproach);
 }
 
 void CGUI_TutorialWin::OpeningThugsApproach() {
@@ -103,8 +103,8 @@ void CGUI_TutorialWin::OpeningThugsApproach() {
     SetAnimation(Actor(*thug), "walk", kLoop);
     SetAnimationDirection(Actor(*thug), kMirrored);
   }
-  WalkX(m_Name_ThugLeader, 8, 2);
-  WalkX(m_Name_Thug1, 8, 2, {this, &CGUI_TutorialWin::OpeningThugsThreaten});
+  OpeningWalkX(m_Name_ThugLeader, 8, 2);
+  OpeningWalkX(m_Name_Thug1, 8, 2, {this, &CGUI_TutorialWin::OpeningThugsThreaten});
 }
 
 void CGUI_TutorialWin::OpeningThugsThreaten() {
@@ -112,13 +112,13 @@ void CGUI_TutorialWin::OpeningThugsThreaten() {
     SetAnimation(Actor(*thug), "idle", kLoop);
     SetAnimationDirection(Actor(*thug), kMirrored);
   }
-  Say(m_Name_ThugLeader, Line(2), 3);
-  After(3.5f, &CGUI_TutorialWin::OpeningFriendPleads, kScaled);
-  After(4.5f, &CGUI_TutorialWin::OpeningThugsCloseIn, kScaled);
+  OpeningSay(m_Name_ThugLeader, Line(2), 3);
+  OpeningAfter(3.5f, &CGUI_TutorialWin::OpeningFriendPleads, kScaled);
+  OpeningAfter(4.5f, &CGUI_TutorialWin::OpeningThugsCloseIn, kScaled);
 }
 
 void CGUI_TutorialWin::OpeningFriendPleads() {
-  Say(m_Name_Friend, Line(3), 2);
+  OpeningSay(m_Name_Friend, Line(3), 2);
 }
 
 // The thug slips behind Mako while the leader steps up to his face.
@@ -127,8 +127,8 @@ void CGUI_TutorialWin::OpeningThugsCloseIn() {
     SetAnimation(Actor(*thug), "walk", kLoop);
     SetAnimationDirection(Actor(*thug), kMirrored);
   }
-  Walk(m_Name_Thug1, {4.5f, 0.5f, 0}, 1, {this, &CGUI_TutorialWin::OpeningBeating});
-  WalkX(m_Name_ThugLeader, 7.5f, 0.25f, [self = Ref<CGUI_TutorialWin>(this)] {
+  OpeningWalk(m_Name_Thug1, {4.5f, 0.5f, 0}, 1, {this, &CGUI_TutorialWin::OpeningBeating});
+  OpeningWalkX(m_Name_ThugLeader, 7.5f, 0.25f, [self = Ref<CGUI_TutorialWin>(this)] {
     if (!self) return;
     self->SetAnimation(self->Actor(self->m_Name_ThugLeader), "idle", kLoop);
     self->SetAnimationDirection(self->Actor(self->m_Name_ThugLeader), kMirrored);
@@ -162,7 +162,7 @@ void CGUI_TutorialWin::OpeningBeating() {
       if (self) self->EffectFriend(event);
     });
   }
-  After(2.5f, &CGUI_TutorialWin::OpeningFriendFalls);
+  OpeningAfter(2.5f, &CGUI_TutorialWin::OpeningFriendFalls);
 }
 
 void CGUI_TutorialWin::OpeningFriendFalls() {
@@ -180,32 +180,32 @@ void CGUI_TutorialWin::OpeningFriendFalls() {
   SoundMgr::Inst().PlayOneShot(SoundType::tutorial_hit_2);
   if (mako) Tween::MoveLocal(Body(mako), {4, 0.5f, 0}, 0.5f).Using(engine::Ease::InOutQuad);
 
-  After(1, &CGUI_TutorialWin::OpeningVedanArrives);
-  After(4.5f, &CGUI_TutorialWin::OpeningLeaderSneers);
-  After(7, &CGUI_TutorialWin::OpeningThugRemembersTheBus);
-  After(9.5f, &CGUI_TutorialWin::OpeningThugsLeave, kScaled);
+  OpeningAfter(1, &CGUI_TutorialWin::OpeningVedanArrives);
+  OpeningAfter(4.5f, &CGUI_TutorialWin::OpeningLeaderSneers);
+  OpeningAfter(7, &CGUI_TutorialWin::OpeningThugRemembersTheBus);
+  OpeningAfter(9.5f, &CGUI_TutorialWin::OpeningThugsLeave, kScaled);
 }
 
 void CGUI_TutorialWin::OpeningVedanArrives() {
-  WalkX(m_Name_Vedan, 1, 1, {this, &CGUI_TutorialWin::OpeningVedanSpeaks});
+  OpeningWalkX(m_Name_Vedan, 1, 1, {this, &CGUI_TutorialWin::OpeningVedanSpeaks});
 }
 
 void CGUI_TutorialWin::OpeningVedanSpeaks() {
   const auto vedan = Actor(m_Name_Vedan);
   SetAnimation(vedan, "idle", kLoop);
   SetAnimationDirection(vedan, !kMirrored);
-  Say(m_Name_Vedan, Line(4), 3);
+  OpeningSay(m_Name_Vedan, Line(4), 3);
   const auto thug = Actor(m_Name_Thug1);
   SetAnimation(thug, "idle", kLoop);
   SetAnimationDirection(thug, kMirrored);
 }
 
 void CGUI_TutorialWin::OpeningLeaderSneers() {
-  Say(m_Name_ThugLeader, Line(5), 2);
+  OpeningSay(m_Name_ThugLeader, Line(5), 2);
 }
 
 void CGUI_TutorialWin::OpeningThugRemembersTheBus() {
-  Say(m_Name_Thug1, Line(6), 2);
+  OpeningSay(m_Name_Thug1, Line(6), 2);
 }
 
 void CGUI_TutorialWin::OpeningThugsLeave() {
@@ -215,26 +215,26 @@ void CGUI_TutorialWin::OpeningThugsLeave() {
     SetAnimationDirection(actor, !kMirrored);
     SetAnimationTimeScale(actor, 2);
   }
-  WalkX(m_Name_ThugLeader, 19, 2);
-  WalkX(m_Name_Thug1, 16, 2, {this, &CGUI_TutorialWin::OpeningVedanGoesToFriend});
-  After(8, &CGUI_TutorialWin::OpeningWalkOff, kScaled);
-  After(8.5f, &CGUI_TutorialWin::OpeningFriendFollows, kScaled);
+  OpeningWalkX(m_Name_ThugLeader, 19, 2);
+  OpeningWalkX(m_Name_Thug1, 16, 2, {this, &CGUI_TutorialWin::OpeningVedanGoesToFriend});
+  OpeningAfter(8, &CGUI_TutorialWin::OpeningWalkOff, kScaled);
+  OpeningAfter(8.5f, &CGUI_TutorialWin::OpeningFriendFollows, kScaled);
 }
 
 void CGUI_TutorialWin::OpeningVedanGoesToFriend() {
   const auto vedan = Actor(m_Name_Vedan);
   SetAnimation(vedan, "walk", kLoop);
   SetAnimationDirection(vedan, !kMirrored);
-  Walk(m_Name_Vedan, {2.5f, 0.25f, 0}, 1, {this, &CGUI_TutorialWin::OpeningVedanHelps});
+  OpeningWalk(m_Name_Vedan, {2.5f, 0.25f, 0}, 1, {this, &CGUI_TutorialWin::OpeningVedanHelps});
 }
 
 void CGUI_TutorialWin::OpeningVedanHelps() {
   const auto vedan = Actor(m_Name_Vedan);
   SetAnimation(vedan, "idle", kLoop);
   SetAnimationDirection(vedan, !kMirrored);
-  Say(m_Name_Vedan, Line(7), 3);
-  After(2, &CGUI_TutorialWin::OpeningFriendGetsUp, kScaled);
-  After(3.5f, &CGUI_TutorialWin::OpeningVedanOffersAHand, kScaled);
+  OpeningSay(m_Name_Vedan, Line(7), 3);
+  OpeningAfter(2, &CGUI_TutorialWin::OpeningFriendGetsUp, kScaled);
+  OpeningAfter(3.5f, &CGUI_TutorialWin::OpeningVedanOffersAHand, kScaled);
 }
 
 void CGUI_TutorialWin::OpeningFriendGetsUp() {
@@ -244,22 +244,22 @@ void CGUI_TutorialWin::OpeningFriendGetsUp() {
 }
 
 void CGUI_TutorialWin::OpeningVedanOffersAHand() {
-  Say(m_Name_Vedan, Line(8), 2);
+  OpeningSay(m_Name_Vedan, Line(8), 2);
 }
 
 void CGUI_TutorialWin::OpeningWalkOff() {
-  Say(m_Name_Friend, Line(9), 2);
+  OpeningSay(m_Name_Friend, Line(9), 2);
   const auto vedan = Actor(m_Name_Vedan);
   SetAnimation(vedan, "walk", kLoop);
   SetAnimationDirection(vedan, !kMirrored);
-  WalkX(m_Name_Vedan, 16, 1.5f);
+  OpeningWalkX(m_Name_Vedan, 16, 1.5f);
 }
 
 void CGUI_TutorialWin::OpeningFriendFollows() {
   const auto mako = Actor(m_Name_Friend);
   SetAnimation(mako, "walk", kLoop);
   SetAnimationDirection(mako, !kMirrored);
-  WalkX(m_Name_Friend, 17.5f, 1.5f, {this, &CGUI_TutorialWin::EndOpening});
+  OpeningWalkX(m_Name_Friend, 17.5f, 1.5f, {this, &CGUI_TutorialWin::EndOpening});
 }
 
 // The screen fades to the first stage of the real game, and the skill lesson comes next.
