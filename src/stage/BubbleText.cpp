@@ -15,12 +15,12 @@ namespace {
 
 const engine::LayoutComponent<BubbleText> kInLayouts("BubbleText");
 
+constexpr float kMargin = 0.01f;  // of the screen's width, beside a balloon at its edge
 constexpr float kShortestPause = 0.1f;
 constexpr float kLongestPause = 2;
 constexpr float kLift = 100;
 constexpr int kOrderAbove = 5;
 constexpr Vec2 kPadding{32, 22};
-constexpr float kMargin = 0.01f;  // of the screen's width
 
 }  // namespace
 
@@ -63,6 +63,21 @@ void BubbleText::OnDisable() {
   m_Text->Text({});
 }
 
+// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays.
+void BubbleText::KeepInSight() {
+  const engine::Camera* camera = engine::Camera::ForLayer(Owner().Layer);
+  if (!camera) return;
+  const float left = camera->ViewportToWorld({0, 0, 0}).x;
+  const float right = camera->ViewportToWorld({1, 0, 0}).x;
+  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2 + kMargin * (right - left);
+  const float x = Owner().Position().x;
+  const float shift = right - left > 2 * half ? std::clamp(x, left + half, right - half) - x : 0;
+  const float local = shift / m_bg->Owner().Parent()->WorldScale().x;
+  for (engine::Object* part : {&m_bg->Owner(), &m_Text->Owner()}) {
+    part->LocalPosition({local, part->LocalPosition().y, part->LocalPosition().z});
+  }
+}
+
 void BubbleText::OnLateStep() {
   // A speaker that is gone says nothing more.
   if (!Target) return SetOff();
@@ -72,6 +87,7 @@ void BubbleText::OnLateStep() {
     ShowTimer -= engine::Time::RealDelta();
   }
   Follow();
+  KeepInSight();
 }
 
 void BubbleText::Follow() {
@@ -79,18 +95,4 @@ void BubbleText::Follow() {
   if (!Target || !camera) return;
   Owner().Position(OverField(Target->Owner().Position(), *camera));
   Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
-  KeepInSight(*camera);
-}
-
-// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays.
-void BubbleText::KeepInSight(const engine::Camera& camera) {
-  const float left = camera.ViewportToWorld({0, 0, 0}).x;
-  const float right = camera.ViewportToWorld({1, 0, 0}).x;
-  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2 + kMargin * (right - left);
-  const float x = Owner().Position().x;
-  const float shift = right - left > 2 * half ? std::clamp(x, left + half, right - half) - x : 0;
-  const float local = shift / m_bg->Owner().Parent()->WorldScale().x;
-  for (engine::Object* part : {&m_bg->Owner(), &m_Text->Owner()}) {
-    part->LocalPosition({local, part->LocalPosition().y, part->LocalPosition().z});
-  }
 }

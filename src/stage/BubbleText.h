@@ -7,7 +7,6 @@
 
 class FSMObject;
 namespace engine {
-class Camera;
 class Label;
 class Panel;
 class Sprite;
@@ -24,10 +23,10 @@ class BubbleText : public engine::Component {
  private:
   void OnCreate() override;
   void OnDisable() override;
+  void KeepInSight();
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
-  void KeepInSight(const engine::Camera& camera);
 
   Ref<engine::Panel> m_Panel;
   Ref<engine::Label> m_Text;
