@@ -171,6 +171,12 @@ class LocalGame : public Game {
     if (name == "gold") return player.Gold();
     if (name == "jewels") return player.Dia();
     if (name == "medals") return player.Medal();
+    if (name == "courage") return player.Brave;
+    if (name == "water") return player.Water();
+    if (name == "wind") return player.Wind();
+    if (name == "earth") return player.Land();
+    if (name == "fire") return player.Fire();
+    if (name == "nature") return player.Nature();
     if (name == "heroes") return player.HeroTeamTotal.size();
     if (name == "items") return player.ItemStorageTotal.size();
     if (name == "rebirths") return player.RebirthCount();
