@@ -21,6 +21,9 @@ constexpr float kLongestPause = 2;
 constexpr float kLift = 100;
 constexpr int kOrderAbove = 5;
 constexpr Vec2 kPadding{32, 22};
+constexpr float kGap = 0.1f;  // between stacked bubbles, in world units
+
+int s_Shown = 0;  // bubbles shown so far, to tell the older of two apart
 
 }  // namespace
 
@@ -43,6 +46,7 @@ void BubbleText::SetText(const std::string& text, float showtime, int depth, boo
 
 void BubbleText::Show(const std::string& text, float showtime, int depth) {
   isShow = true;
+  m_ShownAs = ++s_Shown;
   ShowTimer = showtime;
   m_Panel->Alpha = 1;
   m_Panel->SortingOrder = depth + kOrderAbove;
@@ -95,4 +99,28 @@ void BubbleText::Follow() {
   if (!Target || !camera) return;
   Owner().Position(OverField(Target->Owner().Position(), *camera));
   Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
+  if (isShow) StandClear();
+}
+
+// Two speakers side by side would cover each other's words, so the later bubble steps aside, away from the earlier
+// one; its tail still points down near its speaker. The older bubbles have followed their speakers already this frame
+// when they come first among the siblings.
+void BubbleText::StandClear() {
+  std::vector<Rect> earlier;
+  for (const engine::Object* other : Owner().Parent()->Children()) {
+    const Ref<BubbleText> bubble = other->Get<BubbleText>();
+    if (!bubble || bubble.Get() == this || !other->ActiveInTree() || !bubble->isShow) continue;
+    if (bubble->m_ShownAs < m_ShownAs) earlier.push_back(bubble->Extent());
+  }
+  for (const Rect& box : earlier) {
+    const Rect mine = Extent();
+    if (!mine.Overlaps(box)) continue;
+    const float step =
+        mine.Centre().x >= box.Centre().x ? box.max.x + kGap - mine.min.x : box.min.x - kGap - mine.max.x;
+    Owner().Position(Owner().Position() + Vec3{step, 0, 0});
+  }
+}
+
+Rect BubbleText::Extent() const {
+  return m_bg->Owner().ToWorld().Bounds(m_bg->Box());
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class FSMObject;
@@ -27,6 +28,8 @@ class BubbleText : public engine::Component {
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
+  void StandClear();
+  Rect Extent() const;  // of the balloon, in the world
 
   Ref<engine::Panel> m_Panel;
   Ref<engine::Label> m_Text;
@@ -34,4 +37,5 @@ class BubbleText : public engine::Component {
   float ShowTimer = 0;
   bool isShow = false;
   bool isTutorial = false;
+  int m_ShownAs = 0;
 };
