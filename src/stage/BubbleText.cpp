@@ -1,5 +1,7 @@
 #include "stage/BubbleText.h"
 
+#include <algorithm>
+
 #include "app/LanguageM.h"
 #include "battle/FSMObject.h"
 #include "engine/animation/Tween.h"
@@ -13,6 +15,7 @@ namespace {
 
 const engine::LayoutComponent<BubbleText> kInLayouts("BubbleText");
 
+constexpr float kMargin = 0.01f;  // of the screen's width, beside a balloon at its edge
 constexpr float kShortestPause = 0.1f;
 constexpr float kLongestPause = 2;
 constexpr float kLift = 100;
@@ -64,13 +67,31 @@ void BubbleText::OnDisable() {
   m_Text->Text({});
 }
 
+// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays.
+void BubbleText::KeepInSight() {
+  const engine::Camera* camera = engine::Camera::ForLayer(Owner().Layer);
+  if (!camera) return;
+  const float left = camera->ViewportToWorld({0, 0, 0}).x;
+  const float right = camera->ViewportToWorld({1, 0, 0}).x;
+  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2 + kMargin * (right - left);
+  const float x = Owner().Position().x;
+  const float shift = right - left > 2 * half ? std::clamp(x, left + half, right - half) - x : 0;
+  const float local = shift / m_bg->Owner().Parent()->WorldScale().x;
+  for (engine::Object* part : {&m_bg->Owner(), &m_Text->Owner()}) {
+    part->LocalPosition({local, part->LocalPosition().y, part->LocalPosition().z});
+  }
+}
+
 void BubbleText::OnLateStep() {
-  if (!Target || (StageMgr::Inst().State == StageState::None && !isTutorial)) return;
+  // A speaker that is gone says nothing more.
+  if (!Target) return SetOff();
+  if (StageMgr::Inst().State == StageState::None && !isTutorial) return;
   if (isShow) {
     if (ShowTimer <= 0) return SetOff();
     ShowTimer -= engine::Time::RealDelta();
   }
   Follow();
+  KeepInSight();
 }
 
 void BubbleText::Follow() {

@@ -24,6 +24,7 @@ class BubbleText : public engine::Component {
  private:
   void OnCreate() override;
   void OnDisable() override;
+  void KeepInSight();
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
