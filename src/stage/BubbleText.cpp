@@ -1,5 +1,7 @@
 #include "stage/BubbleText.h"
 
+#include <algorithm>
+
 #include "app/LanguageM.h"
 #include "battle/FSMObject.h"
 #include "engine/animation/Tween.h"
@@ -13,11 +15,15 @@ namespace {
 
 const engine::LayoutComponent<BubbleText> kInLayouts("BubbleText");
 
+constexpr float kMargin = 0.01f;  // of the screen's width, beside a balloon at its edge
 constexpr float kShortestPause = 0.1f;
 constexpr float kLongestPause = 2;
 constexpr float kLift = 100;
 constexpr int kOrderAbove = 5;
 constexpr Vec2 kPadding{32, 22};
+constexpr float kGap = 0.1f;  // between stacked bubbles, in world units
+
+int s_Shown = 0;  // bubbles shown so far, to tell the older of two apart
 
 }  // namespace
 
@@ -40,6 +46,7 @@ void BubbleText::SetText(const std::string& text, float showtime, int depth, boo
 
 void BubbleText::Show(const std::string& text, float showtime, int depth) {
   isShow = true;
+  m_ShownAs = ++s_Shown;
   ShowTimer = showtime;
   m_Panel->Alpha = 1;
   m_Panel->SortingOrder = depth + kOrderAbove;
@@ -60,13 +67,31 @@ void BubbleText::OnDisable() {
   m_Text->Text({});
 }
 
+// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays.
+void BubbleText::KeepInSight() {
+  const engine::Camera* camera = engine::Camera::ForLayer(Owner().Layer);
+  if (!camera) return;
+  const float left = camera->ViewportToWorld({0, 0, 0}).x;
+  const float right = camera->ViewportToWorld({1, 0, 0}).x;
+  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2 + kMargin * (right - left);
+  const float x = Owner().Position().x;
+  const float shift = right - left > 2 * half ? std::clamp(x, left + half, right - half) - x : 0;
+  const float local = shift / m_bg->Owner().Parent()->WorldScale().x;
+  for (engine::Object* part : {&m_bg->Owner(), &m_Text->Owner()}) {
+    part->LocalPosition({local, part->LocalPosition().y, part->LocalPosition().z});
+  }
+}
+
 void BubbleText::OnLateStep() {
-  if (!Target || (StageMgr::Inst().State == StageState::None && !isTutorial)) return;
+  // A speaker that is gone says nothing more.
+  if (!Target) return SetOff();
+  if (StageMgr::Inst().State == StageState::None && !isTutorial) return;
   if (isShow) {
     if (ShowTimer <= 0) return SetOff();
     ShowTimer -= engine::Time::RealDelta();
   }
   Follow();
+  KeepInSight();
 }
 
 void BubbleText::Follow() {
@@ -74,4 +99,28 @@ void BubbleText::Follow() {
   if (!Target || !camera) return;
   Owner().Position(OverField(Target->Owner().Position(), *camera));
   Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
+  if (isShow) StandClear();
+}
+
+// Two speakers side by side would cover each other's words, so the later bubble steps aside, away from the earlier
+// one; its tail still points down near its speaker. The older bubbles have followed their speakers already this frame
+// when they come first among the siblings.
+void BubbleText::StandClear() {
+  std::vector<Rect> earlier;
+  for (const engine::Object* other : Owner().Parent()->Children()) {
+    const Ref<BubbleText> bubble = other->Get<BubbleText>();
+    if (!bubble || bubble.Get() == this || !other->ActiveInTree() || !bubble->isShow) continue;
+    if (bubble->m_ShownAs < m_ShownAs) earlier.push_back(bubble->Extent());
+  }
+  for (const Rect& box : earlier) {
+    const Rect mine = Extent();
+    if (!mine.Overlaps(box)) continue;
+    const float step =
+        mine.Centre().x >= box.Centre().x ? box.max.x + kGap - mine.min.x : box.min.x - kGap - mine.max.x;
+    Owner().Position(Owner().Position() + Vec3{step, 0, 0});
+  }
+}
+
+Rect BubbleText::Extent() const {
+  return m_bg->Owner().ToWorld().Bounds(m_bg->Box());
 }

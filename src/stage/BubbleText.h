@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class FSMObject;
@@ -23,9 +24,12 @@ class BubbleText : public engine::Component {
  private:
   void OnCreate() override;
   void OnDisable() override;
+  void KeepInSight();
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
+  void StandClear();
+  Rect Extent() const;  // of the balloon, in the world
 
   Ref<engine::Panel> m_Panel;
   Ref<engine::Label> m_Text;
@@ -33,4 +37,5 @@ class BubbleText : public engine::Component {
   float ShowTimer = 0;
   bool isShow = false;
   bool isTutorial = false;
+  int m_ShownAs = 0;
 };

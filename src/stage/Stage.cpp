@@ -107,7 +107,11 @@ void Stage::KeepTrafficGoing() {
 void Stage::MoveClouds(float speed) {
   if (!m_Cloud) return;
   for (engine::Object* cloud : m_Cloud->ChildView()) {
-    const float x = cloud->LocalPosition().x;
-    SetLocalX(*cloud, x > kCloudRight ? kCloudLeft : x + engine::Time::kFixedStep * speed);
+    const Vec3 at = cloud->LocalPosition();
+    if (at.x > kCloudRight) {
+      cloud->LocalPosition({kCloudLeft, at.y, 0});
+    } else {
+      SetLocalX(*cloud, at.x + engine::Time::kFixedStep * speed);
+    }
   }
 }

@@ -81,7 +81,7 @@ void CGUI_TutorialWin::Init() {
     } else if (name == "Button_Group") {
       BindButtons(*child);
     } else if (name == "Cartoon_Group") {
-      m_Cartoon_Group = child;
+      InitCartoon(*child);
     } else if (name == "Tutorial_Fade") {
       Tutorial_Cartoon_Fade = child->GetBelow<engine::Sprite>(engine::Search::All);
     } else if (name == "Tutorial_Skip_Btn") {
@@ -90,7 +90,7 @@ void CGUI_TutorialWin::Init() {
       BindClick(m_Tutorial_Skip_Btn, {this, &CGUI_TutorialWin::OnClickSkipBtn});
       child->Active(false);
     } else if (name == "Evolve_Popup") {
-      m_Evolve_Popup = child;
+      BindEvolvePopup(*child);
     } else if (name == "Mask_Group") {
       BindMasks(*child);
     } else if (name == "Tutorial_Door_Panel") {
@@ -369,7 +369,7 @@ void CGUI_TutorialWin::ActivateFade(float time) {
   m_Tutorial_Fade->Alpha(0);
   engine::Tween::Alpha(m_Tutorial_Fade, 1, half).RealTime().Then([this] {
     ShowHud();
-    StartStage(1);
+    ::StartStage(1);
     StartTicker();
     TextPopUpBG->Active(false);
   });
@@ -424,7 +424,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
       if (m_Cartoon_Group) m_Cartoon_Group->Active(false);
       MemWin->Active(false);
       tutorial.TutorialType = Tutorial_Rebirth;
-      StartStage(PlayerMgr::Inst().Stage());
+      ::StartStage(PlayerMgr::Inst().Stage());
       StartTicker();
       RefillJobs();
       break;
@@ -439,7 +439,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
       MemWin->Active(false);
       StartTicker();
       ShowHud();
-      StartStage(1);
+      ::StartStage(1);
       TextPopUpBG->Active(false);
       for (const auto& [key, actor] : m_dictAnim) {
         if (actor) actor->Owner().Destroy();

@@ -1,27 +1,207 @@
+// The reinforce lesson: with the battle frozen, the player is led by pointers and a sliding door to the hero list and
+// then to the job list, and each tap on the mask presses the real button of the list's first row.
+#include "app/CNGUIManager.h"
+#include "app/GUITestScrollView.h"
+#include "app/SoundMgr.h"
+#include "battle/Field.h"
+#include "core/Debug.h"
+#include "engine/animation/Tween.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Widgets.h"
+#include "net/NetworkManager.h"
+#include "player/PlayerMgr.h"
+#include "stage/StageMgr.h"
 #include "tutorial/CGUI_TutorialWin.h"
+#include "tutorial/TutorialMgr.h"
+#include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/heroes/HeroCell.h"
+#include "ui/lobby/CGUI_BottomWin.h"
+#include "ui/rewards/CGUI_QuestWin.h"
+#include "ui/rewards/QuestCell.h"
 
-#include "base/NotBuilt.h"
+namespace {
+
+constexpr float kDoorRaised = 448;
+constexpr float kDoorLowered = -247.2f;
+constexpr float kDoorSeconds = 1;
+// The job part always takes this many presses, whatever each of them achieves.
+constexpr int kJobPresses = 3;
+// A hero list longer than this is scrolled back to its top for the lesson.
+constexpr int kRowsInView = 4;
+// The step after the hero part, and that after the job list has been shown.
+constexpr int kHeroPartDone = 2;
+constexpr int kJobListShown = 3;
+// What the server is told when the lesson is over; it pays the tutorial's reward.
+constexpr int kReinforceDone = 4;
+
+constexpr std::string_view kTitleCharacter = "베단";
+constexpr std::string_view kSecondLeadFullName = "조렉 풀네임";
+
+// Every living fighter of both sides stands idle, and the battle waits until the stage is started again.
+void FreezeBattle() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  field::Halt(player.PlayerTeamObj);
+  field::Halt(player.EnemyTeamObj);
+  StageMgr::Inst().State = StageState::None;
+}
+
+template <class Cell>
+Ref<Cell> FirstRow(const Ref<GUITestScrollView>& list) {
+  if (!list) return nullptr;
+  const Ref<engine::Object> row = list->Grid().RowOf(0);
+  return row ? row->Get<Cell>() : nullptr;
+}
+
+Ref<HeroCell> FirstHeroRow() {
+  const auto heroes = Window<CGUI_HeroWin>();
+  return heroes ? FirstRow<HeroCell>(heroes->MemScroll) : nullptr;
+}
+
+void PressFirstHeroGold() {
+  if (const Ref<HeroCell> row = FirstHeroRow()) {
+    row->OnClickTutorialGoldBtn();
+  } else {
+    Debug::LogWarning("The reinforce lesson finds no first hero row");
+  }
+}
+
+void PressFirstJobGold() {
+  const auto jobs = Window<CGUI_QuestWin>();
+  if (const Ref<QuestCell> row = jobs ? FirstRow<QuestCell>(jobs->MemScroll) : nullptr) {
+    row->OnClickTutorialGoldBtn();
+  } else {
+    Debug::LogWarning("The reinforce lesson finds no first job row");
+  }
+}
+
+bool CanLevelFirstHero() {
+  const auto heroes = Window<CGUI_HeroWin>();
+  return heroes && heroes->CheckFirstHeroReinforce();
+}
+
+void ShowTab(int tab) {
+  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->ChangeWindowPotion(tab);
+}
+
+void ShowTabCover(bool shown) {
+  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingTutorialCover(shown);
+}
+
+void LabelPointer(const Ref<engine::Object>& pointer, std::string_view label, std::string key) {
+  pointer->Find<engine::Label>(label)->Key(std::move(key));
+  pointer->Active(true);
+}
+
+}  // namespace
 
 void CGUI_TutorialWin::ProgressReinforceHero() {
-  NotBuilt();
+  switch (TutorialTextFlow) {
+    case 0:
+      PlayerMgr::Inst().AllBackClear();
+      if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingAllToggleOff();
+      FreezeBattle();
+      // The opening's backdrop would hide the lists that the lesson points at.
+      TextPopUpBG->Active(false);
+      LabelPointer(HeroTapBtn, "Hero_Tap_Label", "영웅");
+      m_Tutorial_Door->Active(true);
+      ShowReinforceMasks(false, true);
+      break;
+    case 1:
+    case kJobListShown:
+      OffAllAni();
+      TextPopUpAlpha->Active(false);
+      ShowReinforceMasks(true, false);
+      break;
+    case kHeroPartDone:
+      OffAllAni();
+      TextPopUpAlpha->Active(false);
+      Tutorial_Mask_Group->Active(false);
+      engine::Tween::MoveLocalY(m_Tutorial_Door, kDoorLowered, kDoorSeconds)
+          .Using(engine::Ease::InOutBounce)
+          .RealTime()
+          .Then([this] {
+            SoundMgr::Inst().PlayOneShot(SoundType::door_end);
+            ShowReinforceMasks(false, true);
+            LabelPointer(QuestTapBtn, "Quest_Tap_Label", "퀘스트");
+          });
+      break;
+    default:
+      break;
+  }
 }
 
 void CGUI_TutorialWin::OnClickHeroTapBtn() {
-  NotBuilt();
-}
-
-void CGUI_TutorialWin::OnClickQuestTapBtn() {
-  NotBuilt();
-}
-
-void CGUI_TutorialWin::OnClickUpgradeMaskTouchArea() {
-  NotBuilt();
-}
-
-void CGUI_TutorialWin::OnClickQuestMaskTouchArea() {
-  NotBuilt();
+  Tutorial_Mask_Group->Active(false);
+  RaiseDoor([this] {
+    SettingTextCheckBtnOnOff(true);
+    ReinforceTutorialTextPopup(std::string(kSecondLeadFullName), "오프닝연출대사12");
+  });
+  ShowTab(CGUI_BottomWin::kHeroTab);
+  PlayerMgr::Inst().CheckCardAutoIndex(false);
+  ShowTabCover(false);
+  const auto heroes = Window<CGUI_HeroWin>();
+  if (heroes && heroes->MemScroll && heroes->MemScroll->MaxCellData() > kRowsInView)
+    heroes->MemScroll->Grid().ScrollTo(0);
+  HeroTapBtn->Active(false);
 }
 
 void CGUI_TutorialWin::OnClickHeroUpgradeBtn() {
-  NotBuilt();
+  PressFirstHeroGold();
+  SettingTextCheckBtnOnOff(true);
+  HeroUpgradeBtn->Active(false);
+  PlayNextTextPopUp();
+}
+
+void CGUI_TutorialWin::OnClickQuestTapBtn() {
+  QuestTapBtn->Active(false);
+  ShowTab(CGUI_BottomWin::kJobTab);
+  const auto jobs = Window<CGUI_QuestWin>();
+  if (jobs && jobs->MemScroll) jobs->MemScroll->Grid().ScrollTo(0);
+  Tutorial_Mask_Group->Active(false);
+  RaiseDoor([this] { ReinforceTutorialTextPopup(std::string(kSecondLeadFullName), "오프닝연출대사14"); });
+}
+
+void CGUI_TutorialWin::OnClickUpgradeMaskTouchArea() {
+  // A tap never skips a text.
+  if (m_TextFrameGroup->Active()) return;
+  if (TutorialTextFlow <= 1) {
+    if (CanLevelFirstHero()) PressFirstHeroGold();
+    if (CanLevelFirstHero()) return;
+    ReinforceTutorialTextPopup(std::string(kTitleCharacter), "오프닝연출대사13");
+    ++TutorialTextFlow;
+    ShowReinforceMasks(false, false);
+    return;
+  }
+  if (QuestReinforceCnt < kJobPresses) {
+    PressFirstJobGold();
+    ++QuestReinforceCnt;
+    if (QuestReinforceCnt < kJobPresses) return;
+  }
+  TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_Rebirth;
+  NetworkManager::Inst().RequestTutorialDone(kReinforceDone);
+  StageMgr::Inst().State = StageState::Start;
+  TutorialTextFlow = 0;
+  ShowTabCover(false);
+  Close();
+}
+
+void CGUI_TutorialWin::RaiseDoor(Action then) {
+  SoundMgr::Inst().PlayOneShot(SoundType::door_start);
+  engine::Tween::MoveLocalY(m_Tutorial_Door, kDoorRaised, kDoorSeconds).RealTime().Then([this, then] {
+    then();
+    ++TutorialTextFlow;
+  });
+}
+
+void CGUI_TutorialWin::ShowReinforceMasks(bool upgrade, bool tab) {
+  Tutorial_Mask_Group->Active(true);
+  Tutorial_Mask_Upgrade->Active(upgrade);
+  Tutorial_Mask_Quest->Active(false);
+  Tutorial_Mask_Tab->Active(tab);
+}
+
+// No lesson shows the quest mask; its touch area leads on to the hero list.
+void CGUI_TutorialWin::OnClickQuestMaskTouchArea() {
+  ShowTab(CGUI_BottomWin::kHeroTab);
+  OpenTutorialMask(1);
 }

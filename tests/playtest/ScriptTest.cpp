@@ -73,13 +73,21 @@ TEST_F(ScriptTest, TapsByPathAndKeepsTheDataOverARestart) {
     tap Row[1]/Add
     tap Add[1]
     expect text "Counter Win" 5
+    twice Row[1]/Add
+    expect text "Counter Win" 9
     restart
-    expect total == 5
+    expect total == 9
     tap Quit
     until starts >= 3
     audit
   )");
   EXPECT_THAT(playtest::Sight().Tree("Row[1]"), HasSubstr("  Add  0,-200 200x80  (button)\n"));
+}
+
+TEST_F(ScriptTest, ADoubleTapFallsWithinOneFrame) {
+  const int64_t frames = Time::FrameCount();
+  Play("twice Row[1]/Add\n expect total == 4");
+  EXPECT_EQ(Time::FrameCount() - frames, 1);
 }
 
 TEST_F(ScriptTest, TimePassesByFramesAndWhileAway) {

@@ -190,4 +190,23 @@ TEST_F(LivingField, AReplacedLineNeverAppears) {
   EXPECT_FALSE(FirstHero().BubbleText);
 }
 
+TEST_F(LivingField, NeighboursSayTheirLinesSideBySide) {
+  GoTo(61);
+  PlayerMgr& player = PlayerMgr::Inst();
+  FSMObject& other = *player.PlayerTeamObj.at(2);
+  other.Owner().Position(FirstHero().Owner().Position() + Vec3{0.2f, 0, 0});
+  player.Creatbubble(FirstHero(), "bubble.1", 5, true);
+  player.Creatbubble(other, "bubble.2", 5, true);
+  Play("wait 0.5");
+  const auto balloon = [](const FSMObject& unit) {
+    const auto bg = unit.BubbleText->Owner().Find<engine::Sprite>("bg");
+    return bg->Owner().ToWorld().Bounds(bg->Box());
+  };
+  const Rect first = balloon(FirstHero());
+  const Rect second = balloon(other);
+  EXPECT_FALSE(first.Overlaps(second));
+  EXPECT_LT(std::abs(second.Centre().y - first.Centre().y), 0.01f) << "side by side";
+  EXPECT_LT(second.min.x, other.Owner().Position().x) << "still over its speaker";
+}
+
 }  // namespace

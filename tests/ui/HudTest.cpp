@@ -1,8 +1,16 @@
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
 #include "app/SoundMgr.h"
+#include "base/Format.h"
+#include "battle/FSMObject.h"
+#include "battle/magic/MagicCast.h"
+#include "data/DBMgr.h"
+#include "data/ItemRecords.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
+#include "player/MagicCellData.h"
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
@@ -86,6 +94,58 @@ TEST_F(HudSlow, AMagicCoolsInRealTimeAndOnlyDuringABattle) {
 
   StageMgr::Inst().State = StageState::Start;
   Play("until hidden \"Skill_4 Sprite/CoolTime_Label\" 10\n expect shown \"Skill_4 Sprite/Shine\"");
+}
+
+// Each magic from its button on the bar, over the running battle, with a picture of it at work.
+TEST_F(HudSlow, EveryMagicLandsFromItsButtonAndLeavesNothing) {
+  using enum ActiveSkillEffectType;
+  Player().HeroSkill_AutoMagic_One = Player().HeroSkill_AutoMagic_Two = Player().HeroSkill_AutoMagic_Three = 0;
+  for (const DBMagic& magic : DBMgr::Inst().GetAll<DBMagic>()) {
+    SCOPED_TRACE(magic.MagicName);
+    auto& owned = Player().Magic.at(magic.Index - 1);
+    if (!owned) owned = std::make_shared<MagicCellData>();
+    owned->db = &magic;
+    owned->Level = 1;
+    owned->isHaveMagic = true;
+    Player().Magic_TopSlot_AtkIndex = {magic.Index - 1, -1, -1};
+    Player().SkillCoolTime[magic.Index - 1] = 0;
+    Hud().SettingMainUiSkillBtn();
+
+    const auto& enemies = Player().EnemyTeamObj;
+    const auto fighting = [&] {
+      return StageMgr::Inst().State == StageState::Start && std::ranges::any_of(enemies, [](const auto& unit) {
+               return !unit->IsCamp() && unit->IsOnField() && !unit->IsDead();
+             });
+    };
+    ASSERT_TRUE(Driver().WaitUntil(fighting, 30));
+    const BigInteger damage = MagicCast(*owned, ObjectTeam::Player).Damage();
+    // Enemies that outlast the magic keep its debuff on show.
+    if (damage > 0) {
+      for (const auto& unit : enemies) unit->HP = unit->MaxHP = damage * 1000;
+    }
+    std::vector<BigInteger> before;
+    for (const auto& unit : enemies) before.push_back(unit->HP);
+    const bool isStrike = magic.MagicEffectType == Attack;
+    const bool onFriends =
+        magic.DefaultValue == 0 || magic.MagicEffectType == DeffenseUp || magic.MagicEffectType == Heal;
+    // A strike reaches the camp, which nobody else hits meanwhile; a debuff may be refused, but its blow lands.
+    const auto landed = [&] {
+      if (onFriends) {
+        return std::ranges::any_of(Player().PlayerTeamObj,
+                                   [&](const auto& unit) { return unit->Has(magic.MagicEffectType); });
+      }
+      for (int i = isStrike ? 0 : 1; i < (isStrike ? 1 : Count(enemies)) && i < Count(before); ++i) {
+        if (before[i] - enemies[i]->HP >= damage || (!isStrike && enemies[i]->Has(magic.MagicEffectType))) return true;
+      }
+      return false;
+    };
+    Play(Format("tap \"Skill_{0} Sprite\"\n wait 0.8", magic.Index));
+    Driver().Shot(Format(VEDAN_SHOTS "/magic/{0}.png", magic.Index));
+    EXPECT_TRUE(landed() || Driver().WaitUntil(landed, 4));
+    Play("wait 6");
+  }
+  Play("wait 6");
+  EXPECT_TRUE(engine::World::Find("MagicAfterEffect")->GetAllBelow<engine::Drawable>().empty());
 }
 
 TEST_F(HudSlow, HeroesCastBySlotWhenTheirTimerRunsOut) {

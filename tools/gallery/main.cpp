@@ -1,8 +1,9 @@
-// Draws rigs of the package side by side, or their animations as strips of frames, into one picture.
+// Draws rigs of the package side by side, their animations or battles as strips of frames, into one picture.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 
+#include "Battles.h"
 #include "base/Faults.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
@@ -27,6 +28,9 @@ struct Options {
   int cell = 200;
   float zoom = 1;
   bool centred = false;
+  std::vector<int> stages;
+  bool maps = false;
+  float every = 1.5f;
 };
 
 struct Shot {
@@ -101,7 +105,11 @@ int main(int argc, char** argv) {
   Options options;
   CLI::App app("Draws rigs side by side, or their animations as strips of frames.");
   app.add_option("file", options.file, "The PNG file to write")->required();
-  app.add_option("rigs", options.rigs, "Names of rigs")->required();
+  app.add_option("rigs", options.rigs, "Names of rigs");
+  app.add_option("--stages", options.stages, "Instead of rigs, one row of battle frames for each, as in 1,45")
+      ->delimiter(',');
+  app.add_flag("--maps", options.maps, "Instead of rigs, a battle frame on each map");
+  app.add_option("--every", options.every, "Seconds between battle frames")->check(CLI::PositiveNumber);
   app.add_option("-a,--animations", options.animations, "One row of frames for each, as in idle,walk")->delimiter(',');
   app.add_option("--skin", options.skin);
   app.add_option("--columns", options.columns)->check(CLI::Range(1, 40));
@@ -110,6 +118,17 @@ int main(int argc, char** argv) {
   app.add_flag("--centred", options.centred, "Put the origin in the middle of the cell, not at its foot");
   CLI11_PARSE(app, argc, argv);
 
-  Faults::Guard("vedan-gallery", [&] { DrawSheet(ListShots(options), options).SavePng(options.file.c_str()); });
+  Faults::Guard("vedan-gallery", [&] {
+    std::vector<Battle> battles = options.maps ? EveryMap() : std::vector<Battle>{};
+    for (const int stage : options.stages) battles.push_back({stage, ""});
+    if (!battles.empty()) {
+      const int frames = options.maps ? 1 : options.columns;
+      DrawBattles(battles, frames, options.every, options.columns).SavePng(options.file.c_str());
+    } else if (options.rigs.empty()) {
+      throw std::runtime_error("name rigs, stages or --maps");
+    } else {
+      DrawSheet(ListShots(options), options).SavePng(options.file.c_str());
+    }
+  });
   return Faults::Take().empty() ? 0 : 1;
 }

@@ -113,13 +113,18 @@ void Driver::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
-void Driver::Tap(std::string_view path) {
+void Driver::Tap(std::string_view path, int taps) {
   const Object& target = Sight().Require(path);
   const Vec2 point = CentreOf(target);
   const Ref<Object> hit = HitTest(point);
   if (!hit) throw Failure(fmt::format("nothing takes a tap on {}", target.Path()));
   if (!TapReaches(target, *hit)) throw Failure(fmt::format("the tap would land on {}", hit->Path()));
-  TapAt(point);
+  if (taps == 1) return TapAt(point);
+  for (int tap = 0; tap < taps; ++tap) {
+    Input::Post({Kind::PointerDown, point});
+    Input::Post({Kind::PointerUp, point});
+  }
+  Frame();
 }
 
 void Driver::TapAt(Vec2 point, double holdSeconds) {

@@ -46,6 +46,18 @@ bool InGame() {
   return NetworkManager::InGameScene() && PlayerMgr::Inst().IsGameStart;
 }
 
+// The guide's first-visit hints, which a player past the tutorial has long seen; each would cover the screen. They
+// are marked as soon as the server has said so, before the first stage can ask for one.
+void MarkHintsSeenByVeterans() {
+  constexpr int kTutorialDone = 5;
+  const bool veteran =
+      NetworkManager::Inst().IsGetUserInfo && TutorialMgr::Inst().Tutorial_Reward_Check == kTutorialDone;
+  if (!veteran || engine::Secure().Has("TalkState_Hero")) return;
+  for (const char* hint : {"Rebirth", "StageBoss", "DailyQuest", "Dungeon", "Magic", "Shop", "Item", "Hero"}) {
+    engine::Secure().Set(Format("TalkState_{0}", hint), 0);
+  }
+}
+
 // Closes the frontmost thing that is open over the main screen. False when there is none.
 bool CloseSomething(Driver& driver) {
   if (ShownWindow<CGUI_PublicPoupWin>()) {
@@ -130,7 +142,11 @@ class LocalGame : public Game {
       driver.Tap("Guest_Ok_Btn");
     }
     if (engine::World::Find("Title_Sprite")) driver.Tap("Title_Sprite");
-    if (!driver.WaitUntil([] { return InGame() && TutorialMgr::Inst().isEndIntroFade; }, kTitleSeconds)) {
+    const auto arrived = [] {
+      MarkHintsSeenByVeterans();
+      return InGame() && TutorialMgr::Inst().isEndIntroFade;
+    };
+    if (!driver.WaitUntil(arrived, kTitleSeconds)) {
       throw Failure("the title did not lead into the game");
     }
     // A veteran has long been asked for a review; the question would block some later tap.
@@ -171,6 +187,12 @@ class LocalGame : public Game {
     if (name == "gold") return player.Gold();
     if (name == "jewels") return player.Dia();
     if (name == "medals") return player.Medal();
+    if (name == "courage") return player.Brave;
+    if (name == "water") return player.Water();
+    if (name == "wind") return player.Wind();
+    if (name == "earth") return player.Land();
+    if (name == "fire") return player.Fire();
+    if (name == "nature") return player.Nature();
     if (name == "heroes") return player.HeroTeamTotal.size();
     if (name == "items") return player.ItemStorageTotal.size();
     if (name == "rebirths") return player.RebirthCount();

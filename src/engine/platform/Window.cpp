@@ -1,12 +1,21 @@
 #include "engine/platform/Window.h"
 
+#include <chrono>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
 
 using Kind = InputEvent::Kind;
+
+namespace {
+
+// Set before main runs, so that the first frame's time counts the whole start.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+}  // namespace
 
 Window::Window(const std::string& title) : m_Display(title), m_Renderer(m_Display) {
   SDL_StopTextInput();
@@ -24,6 +33,11 @@ void Window::WaitForEvent() {
 void Window::Draw() {
   m_Renderer.DrawScene();
   m_Display.Present();
+  if (!std::exchange(m_Drawn, true)) {
+    const auto elapsed = std::chrono::steady_clock::now() - kProgramStart;
+    Logger::Detail("first frame after " +
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms");
+  }
 }
 
 bool Window::Minimised() const {

@@ -34,6 +34,7 @@ class Window {
   Vec2 m_Pointer;
   bool m_Composing = false;
   bool m_Closed = false;
+  bool m_Drawn = false;
 };
 
 }  // namespace engine
