@@ -127,6 +127,15 @@ void Driver::Tap(std::string_view path, int taps) {
   Frame();
 }
 
+bool Driver::TryTap(std::string_view path) {
+  const Object* target = Sight().Find(path);
+  if (!target) return false;
+  const Ref<Object> hit = HitTest(CentreOf(*target));
+  if (!hit || !TapReaches(*target, *hit)) return false;
+  TapAt(CentreOf(*target));
+  return true;
+}
+
 void Driver::TapAt(Vec2 point, double holdSeconds) {
   Input::Post({Kind::PointerDown, point});
   Frame();

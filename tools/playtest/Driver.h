@@ -31,6 +31,8 @@ class Driver {
   // Lands on the centre of what shows of the object, and fails if something else would take the tap. Several taps
   // all fall within one frame, so before any answer can come; each after the first lands on whatever then lies there.
   void Tap(std::string_view path, int taps = 1);
+  // Taps it only if it shows and would take the tap; whether it did.
+  bool TryTap(std::string_view path);
   void TapAt(Vec2 point, double holdSeconds = 0);
   // Comes to rest before it lets go, so that a list moves by that much and no more.
   void Drag(std::string_view path, Vec2 distance);

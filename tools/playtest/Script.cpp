@@ -81,6 +81,7 @@ Command ParseCommand(Words& words, std::ostream& out) {
   if (name == "wait") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Wait(seconds); };
   if (name == "away") return [seconds = words.TakeAmount("SECONDS")](Driver& driver) { driver.Away(seconds); };
   if (name == "tap") return [path = words.Take("PATH")](Driver& driver) { driver.Tap(path); };
+  if (name == "try") return [path = words.Take("PATH")](Driver& driver) { driver.TryTap(path); };
   if (name == "twice") return [path = words.Take("PATH")](Driver& driver) { driver.Tap(path, 2); };
   if (name == "type") return [text = words.TakeRest("TEXT")](Driver& driver) { driver.Type(text); };
   if (name == "shot") return [file = words.Take("FILE")](Driver& driver) { driver.Shot(file); };
