@@ -412,6 +412,8 @@ void CGUI_TutorialWin::OnClickSkipBtn() {
 void CGUI_TutorialWin::OnClickSkipPopupOk() {
   if (!IsFadeClear()) return;
   if (Tutorial_Cartoon_Fade) Tutorial_Cartoon_Fade->Alpha(0);
+  // Once skipped, the button must not come back with a later lesson.
+  SettingTutorialSkipBtnOnOff(false);
   TutorialMgr& tutorial = TutorialMgr::Inst();
   NetworkManager& network = NetworkManager::Inst();
   switch (tutorial.TutorialType) {

@@ -281,3 +281,26 @@ TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skipping the opening leads into the game without the lessons, and the skip is not offered again.
+class TutorialSkip : public PlayTest {};
+
+TEST_F(TutorialSkip, TheSkipOfTheOpeningIsAskedOnceAndLeavesNoButton) {
+  Start();
+  Play("enter\n tap Tutorial_Win/Tutorial_Skip_Btn\n tap PublicPoup_Cancle_Btn");
+  EXPECT_EQ(TutorialMgr::Inst().TutorialType, TutorialPhase::Tutorial_Opening);
+  Play("tap Tutorial_Win/Tutorial_Skip_Btn\n tap PublicPoup_Ok_Btn");
+  auto& window = *Window<CGUI_TutorialWin>();
+  EXPECT_EQ(TutorialMgr::Inst().TutorialType, TutorialPhase::Tutorial_Rebirth);
+  EXPECT_FALSE(window.IsShown());
+  EXPECT_FALSE(window.MemWin->Find("Tutorial_Skip_Btn")->Active());
+  EXPECT_EQ(window.TutorialTextFlow, 0);
+  // A later lesson opens the window without the button.
+  OpenWindow<CGUI_TutorialWin>();
+  Play("expect hidden Tutorial_Win/Tutorial_Skip_Btn");
+  window.Close();
+}
+
+}  // namespace
