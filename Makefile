@@ -3,7 +3,7 @@ FUZZ_SECONDS ?= 10
 CTEST = ctest --parallel $(shell nproc) --output-on-failure --no-tests=error --timeout 900
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test check bench build format deps check-style check-asan check-fuzz clean
+.PHONY: play test check bench build format deps check-style check-asan check-tsan check-fuzz clean
 
 play: deps
 	cmake --preset release
@@ -15,7 +15,7 @@ build: build-release
 test: build-release
 	$(CTEST) --test-dir build/release
 
-check: check-style check-asan check-fuzz
+check: check-style check-asan check-tsan check-fuzz
 
 check-style: deps
 	@clang-format --dry-run --Werror $(SOURCES)
@@ -23,6 +23,13 @@ check-style: deps
 
 check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
+
+# What runs on several threads: the client's socket, the server, and whole sessions of both, mishaps included.
+TSAN_TESTS = ^(Connection|Reconnection|Answers|Refusals|Requests|TcpServer.*|ServerTest|SettingsTest|ScriptTest|TitleSlow|AnswerFuzzSlow)\.|^play\.(title|monkey|rebirth-lost|offline)\.
+# The software renderer's own threads synchronise in ways that the sanitizer cannot see; pictures are drawn on ours.
+check-tsan: export LP_NUM_THREADS = 0
+check-tsan: build-tsan
+	$(CTEST) --test-dir build/tsan -R '$(TSAN_TESTS)'
 
 # The server's fuzzer reads the tables from the package of the sanitizer build.
 check-fuzz: export VEDAN_PACKAGE = $(CURDIR)/build/asan/package

@@ -18,6 +18,7 @@ constexpr int kFramesPerFieldBoxSave = 300;
 bool PlayerMgr::Initialize() {
   CancleAllAlarm();
   RestoreElementals();
+  DungeonKeyAddCount(engine::Secure().Int("DungeonKeyAddCount"));
   RestoreTimers();
   NowZoomState = CameraZoomState::Off;
   CameraMgr::Inst().SetZoom(false);

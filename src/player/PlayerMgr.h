@@ -132,6 +132,9 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   void MaxRebirthStage(int value);
   int DungeonKey() const { return m_DungeonKey; }
   void DungeonKey(int value);
+  // Kept from start to start; nothing counts with it.
+  int DungeonKeyAddCount() const { return m_DungeonKeyAddCount; }
+  void DungeonKeyAddCount(int value);
   // The last stage that had its field box. The setter only ever raises it.
   int BoxStage() const { return m_Boxstage; }
   void BoxStage(int value);
@@ -650,6 +653,7 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   int m_Stage = 0;
   int m_Max_Rebirth_Stage = 0;
   int m_DungeonKey = 0;
+  int m_DungeonKeyAddCount = 0;
   int m_Boxstage = 1;
   bool m_EfxSound = false;
   bool m_BGMSound = false;

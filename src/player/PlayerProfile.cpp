@@ -29,6 +29,10 @@ void PlayerMgr::DungeonKey(int value) {
   Store("DungeonKey", m_DungeonKey, value);
 }
 
+void PlayerMgr::DungeonKeyAddCount(int value) {
+  Store("DungeonKeyAddCount", m_DungeonKeyAddCount, value);
+}
+
 void PlayerMgr::BoxStage(int value) {
   if (value <= m_Boxstage) return;
   m_Boxstage = value;

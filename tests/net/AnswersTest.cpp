@@ -176,6 +176,23 @@ TEST_F(Refusals, WithoutAPopupOfTheirOwnStillEndTheStartUp) {
   EXPECT_EQ(PopupText(), LanguageM::GetTextValue("네트워크확인"));
 }
 
+TEST_F(Refusals, OfALoginWithoutAPopupOfItsOwnStillEndTheStartUp) {
+  ResponseLoginT login;
+  login.Result = PacketResult::UnknownError;
+  Answer(login);
+  EXPECT_TRUE(network.IsLogin && network.NoGame);
+  EXPECT_EQ(PopupText(), LanguageM::GetTextValue("네트워크확인"));
+}
+
+// The shared popup belongs to the game scene.
+TEST_F(Refusals, InTheTitleShowNothingThatNeedsTheSharedPopup) {
+  for (PacketResult result : {PacketResult::LinkedAccount, PacketResult::ErrorAction, PacketResult::NoMedal}) {
+    Answer(NotifyErrorMsgT{.Result = result});
+    EXPECT_EQ(PopupText(), "") << EnumNamePacketResult(result);
+  }
+  EXPECT_FALSE(network.NoGame);
+}
+
 TEST_F(Refusals, OfAnUnknownAccountWipeTheDevice) {
   Secure().Set("AccountUID", "guest");
   Plain().Set("ClientTestversion", 101);

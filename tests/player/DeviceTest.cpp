@@ -45,6 +45,7 @@ TEST_F(PlayerDevice, StoredValuesComeBackAndDamagedOnesFallToTheirDefaults) {
   store.Set("Fire", "1.2A");
   store.Set("AdVideoSpeedTime", std::to_string(kNow.AddMinutes(5).Ticks()));
   store.Set("GameSpeed", 1);
+  store.Set("DungeonKeyAddCount", 4);
   for (const char* key : {"Wind", "AdVideoGoldTime", "InitializeTime", "GameSpeedTime3X", "FieldBoxtimmer"}) {
     store.Set(key, "?!");
   }
@@ -56,6 +57,7 @@ TEST_F(PlayerDevice, StoredValuesComeBackAndDamagedOnesFallToTheirDefaults) {
   EXPECT_EQ(player.Wind(), 0);
   EXPECT_EQ(player.AdVideoGoldTime(), kNow);
   EXPECT_EQ(player.InitializeTime(), DateTime());
+  EXPECT_EQ(player.DungeonKeyAddCount(), 4);
 
   player.Update();
   EXPECT_TRUE(player.FieldBoxView);

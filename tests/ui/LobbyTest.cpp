@@ -98,8 +98,9 @@ TEST_F(LobbySlow, EveryHelpPageReadsInBothLanguages) {
 TEST_F(LobbySlow, ASecondOfflineRunReplacesTheReportAndWaits) {
   Enter("early");
   PlayerMgr& player = PlayerMgr::Inst();
-  for (int run = 0; run < 2; ++run) player.IdleAction(player.GameTime.AddHours(-1).Ticks());
-  Play("wait 5\n expect text Info_LastTime_Value 1:00:00\n back\n back\n expect hidden OfflineRun_Win");
+  // Whole days count as hours.
+  for (int hours : {1, 25}) player.IdleAction(player.GameTime.AddHours(-hours).Ticks());
+  Play("wait 5\n expect text Info_LastTime_Value 25:00:00\n back\n back\n expect hidden OfflineRun_Win");
   EXPECT_EQ(Window<CGUI_OfflineWin>()->MemOpen, 0);
   EXPECT_TRUE(player.BackLisk.empty());
 }

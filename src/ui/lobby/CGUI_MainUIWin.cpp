@@ -71,7 +71,8 @@ void OnClickHelp() {
   if (ShownWindow<CGUI_PVPWin>()) return ShowHelp(HelpPageType::PVP);
   if (ShownWindow<CGUI_DungeonWin>()) return ShowHelp(HelpPageType::Dungeon);
   if (ShownWindow<CGUI_ItemWin>()) return ShowHelp(HelpPageType::Item);
-  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->ShowTabHelp();
+  if (const auto tabs = Window<CGUI_BottomWin>()) return tabs->ShowTabHelp();
+  OpenWindow<CGUI_HelpWin>();
 }
 
 }  // namespace
