@@ -44,7 +44,8 @@ bool SharesSight(const FSMObject& unit) {
   if (!leader || leader->Index == unit.Index) return false;
   const float sight = leader->DB().SightRange;
   const float horizon = unit.IsPlayer() ? leader->X() + sight : leader->X() - sight;
-  const float ownSight = unit.IsPlayer() ? unit.DB().SightRange : 0;
+  // Worked out as the leader's horizon is, so that the two round alike.
+  const float ownSight = unit.IsPlayer() ? std::abs(unit.X() + unit.DB().SightRange - unit.X()) : 0;
   return ownSight < std::abs(horizon - unit.X());
 }
 

@@ -32,6 +32,8 @@ engine::Object& AnchorObject(Anchor anchor, FSMObject& unit, FSMObject& caster) 
 }
 
 void Place(engine::Object& effect, const Look& look, FSMObject& unit, FSMObject& caster) {
+  // A badge keeps its size in the world, whatever the size of its unit.
+  if (look.At == Anchor::Overhead) effect.LocalScale(1);
   effect.Parent(&AnchorObject(look.At, unit, caster));
   if (look.At == Anchor::Overhead) return effect.Position(unit.HpMarker().Position());
 

@@ -61,7 +61,8 @@ bool ThrowCalcuEx::StepShort() {
 bool ThrowCalcuEx::StepLong() {
   const float len = Distance(m_Start, m_End) / MAX_LEN;
   const Vec3 center = (m_Start + m_End) * 0.5f + Vec3{0, kArcHeight * len, 0};
-  timeComplete += engine::Time::SmoothDelta() * (kArcSpeed / ThrowTime) / len;
+  // In this order: 0.6 / ThrowTime rounds differently.
+  timeComplete += engine::Time::SmoothDelta() * (1 / ThrowTime * kArcSpeed) / len;
   Owner().Position(BezierCurve(m_Start, center, m_End, timeComplete));
   if (timeComplete < kAimUntil) Face(Owner(), TargetObj->HitMarker().Position(), m_Flip);
   return timeComplete >= 1;

@@ -104,6 +104,7 @@ void OnPvpRank(const ResponsePvpRank& answer) {
   rows.clear();
   for (const Data_PvpRankDetail* entry : OrEmpty(answer.RankArray())) {
     PVPMyRankCellData& row = AddRow(rows);
+    row.AccPK = entry->AccPK();
     row.Nickname = OrEmpty(entry->Nick());
     row.Rank = entry->Rank();
     row.RankPoint = entry->Score();

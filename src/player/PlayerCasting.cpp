@@ -43,6 +43,7 @@ bool PlayerMgr::SetPvpEnemySkill(int num, const MagicCellData& cellData) {
 void PlayerMgr::SkillFade() {
   constexpr float kDarkest = 0.9f;
   const Ref<engine::Object> fade = ShowEffect("Stage_Fade", {10, 2, 0});
+  if (!fade) return;
   fade->LocalScale({235, 83, 1});
   const auto dim = [sprite = fade->Require<engine::Sprite>()](float alpha) { sprite->Tint.a = alpha; };
   dim(0);

@@ -36,21 +36,21 @@ bool Counts(const Ref<FSMObject>& unit) {
   return unit && unit->IsLivingFighter() && !unit->Revival;
 }
 
-// The mean x of the units within `window` of the side's front. `direction` is +1 for a side that advances rightwards.
+// The mean x of the units within `window` of the side's front, added up from the front backwards. `direction` is +1
+// for a side that advances rightwards.
 std::optional<float> FrontLine(const std::vector<Ref<FSMObject>>& side, float direction, float window) {
-  std::optional<float> front;
+  std::vector<float> xs;
   for (const auto& unit : side) {
-    if (!Counts(unit)) continue;
-    const float x = unit->Owner().Position().x;
-    if (!front || x * direction > *front * direction) front = x;
+    if (Counts(unit)) xs.push_back(unit->Owner().Position().x);
   }
-  if (!front) return std::nullopt;
+  if (xs.empty()) return std::nullopt;
+  std::ranges::stable_sort(xs, [direction](float a, float b) { return a * direction > b * direction; });
 
   float sum = 0;
   float count = 0;
-  for (const auto& unit : side) {
-    if (!Counts(unit) || std::abs(unit->Owner().Position().x - *front) >= window) continue;
-    sum += unit->Owner().Position().x;
+  for (const float x : xs) {
+    if (std::abs(x - xs.front()) >= window) continue;
+    sum += x;
     ++count;
   }
   return sum / count;

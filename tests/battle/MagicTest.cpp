@@ -1,4 +1,5 @@
 #include "SparringTest.h"
+#include "app/ResourcesMgr.h"
 #include "battle/magic/MagicCast.h"
 #include "data/ItemRecords.h"
 #include "engine/animation/Tween.h"
@@ -151,6 +152,22 @@ TEST_F(MagicTest, AStageThatEndsStopsAllButTheBombsAndLeavesNothing) {
       EXPECT_EQ(Leftovers(), "");
       player.Reset();
     }
+  }
+}
+
+TEST_F(MagicTest, AMagicWhoseLooksAreMissingStrikesAllTheSame) {
+  for (const char* key : {"skill_bike_obj", "skill_car_obj", "effect_fireskill", "effect_boom", "effect_tornado",
+                          "skill_bomb_obj", "Bomb_Explosion", "skill_mouse"}) {
+    ResourcesMgr::Inst().GetObject(key)->DestroyNow();
+  }
+  for (const auto& [magic, percent] : {std::pair{1, 400}, {2, 550}, {7, 650}, {9, 700}, {10, 1100}, {11, 800}}) {
+    SCOPED_TRACE(testing::Message() << "magic " << magic);
+    SetUpSides();
+    player.SetSkill(magic);
+    RunSeconds(4);
+    EXPECT_EQ(Lost(player.EnemyTeamObj[1]), kAttack * percent / 100);
+    EXPECT_EQ(Leftovers(), "");
+    player.Reset();
   }
 }
 

@@ -160,6 +160,20 @@ TEST_F(DuelSlow, PlacesWithinALeagueDecideTheAnnouncedRewards) {
   EXPECT_EQ(RewardOfPlace(PvpLeagueType::Champion, 11).Jewels, 600);
 }
 
+TEST_F(DuelSlow, TheLeagueTableKeepsWhoEachMemberIs) {
+  ResponsePvpRankT answer;
+  Add(answer.RankArray, {.AccPK = 71, .Nick = "Crow", .Score = 1200, .Rank = 3, .AtkTotal = 4, .AtkSuccess = 1});
+  Add(answer.RankArray, {.AccPK = 72, .Nick = "Wren", .Score = 1100, .Rank = 4});
+  Answer(answer);
+  ASSERT_EQ(Player().PvpMyRank.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Player().PvpMyRank[i]->AccPK, 71 + i);
+    EXPECT_EQ(Player().PvpMyRank[i]->Index, i);
+  }
+  EXPECT_EQ(Player().PvpMyRank[0]->AttackWinCount, 1);
+  EXPECT_EQ(Player().PvpMyRank[1]->Nickname, "Wren");
+}
+
 TEST_F(DuelSlow, DefenceRecordsAreListedAndCollected) {
   League().MemWin->Find("DefensceGroup")->Active(true);
   NetworkManager::Inst().RequestPvpRecord();

@@ -36,7 +36,9 @@ TEST_F(ItemWinSlow, ShortagesSendNothing) {
   Player().Wind(0);
   EXPECT_ANY_THROW(Play("wait 0.1\n tap Item_One\n wait 0.2\n tap Item_Row[2]/Item_Buy_Btn"));
   Play("tap Item_Row[1]/Item_Buy_Btn\n wait 0.5\n tap ItemTrans_PopUp/Above_Btn\n wait 0.5");
-  Play("expect key PublicPoup_Info_Label 재료부족\n expect hidden ItemTrans_PopUp\n back");
+  Play(
+      "expect key PublicPoup_Info_Label 재료부족\n expect shown PublicPoup_Shortage_BG\n expect hidden "
+      "ItemTrans_PopUp\n back");
   EXPECT_EQ(Player().List_ItemInventory()[1]->ItemLevel, 20);
 
   Player().Dia(99);

@@ -64,7 +64,8 @@ void SendRider(int lane, float cameraX, bool inLanes) {
   const auto k = static_cast<float>(lane);
   const Vec3 start{cameraX - 4 - 1.5f * k, 0.5f * k - 0.5f, 0};
   const Ref<Object> rider = ShowEffect("skill_bike_obj", start, "walk");
-  const Ref<Skeleton> skeleton = rider->GetBelow<Skeleton>();
+  const Ref<Skeleton> skeleton = rider ? rider->GetBelow<Skeleton>() : nullptr;
+  if (!skeleton) return Hide(rider);
   skeleton->Skin(ToText(lane));
   if (inLanes) skeleton->SortingOrder(99 - 48 * lane);
   Tween::MoveX(rider, start.x + kCrossing, 1.5f).RealTime().Then([rider] { Hide(rider); });
@@ -85,12 +86,12 @@ void BikeCharge(const MagicCast& cast) {
 
 void WreckCar(const MagicCast& cast, Ref<Object> car) {
   if (cast.StageChanged()) return Hide(car);
-  car->Find("Particle_Explosion")->Active(true);
+  if (car) car->Find("Particle_Explosion")->Active(true);
   Crash();
   Overlay().ShowCrack();
   BreakProps();
   cast.Sweep(cast.Damage());
-  car->Require<Skeleton>()->Animation("end");
+  if (car) car->Require<Skeleton>()->Animation("end");
   Tween::Delay(1, [car] {
     Hide(car);
     Overlay().HideCrack();
@@ -98,12 +99,16 @@ void WreckCar(const MagicCast& cast, Ref<Object> car) {
 }
 
 void CrashCar(const MagicCast& cast) {
+  constexpr float kDrive = 0.5f;
   Sound(SoundType::skill_car_start);
   const Vec3 CarStartPosition{CameraX() - 4, 5, 0};
   const Vec3 CarEndPosition = CarStartPosition + Vec3{4, -5, 0};
   const Ref<Object> car = ShowEffect("skill_car_obj", CarStartPosition, "start");
+  const auto arrive = [cast, car] { WreckCar(cast, car); };
+  // Without its car, the crash comes all the same.
+  if (!car) return void(Tween::Delay(kDrive, arrive));
   Hide(car->Find("Particle_Explosion"));
-  Tween::Move(car, CarEndPosition, 0.5f).Then([cast, car] { WreckCar(cast, car); });
+  Tween::Move(car, CarEndPosition, kDrive).Then(arrive);
 }
 
 void Ice(const MagicCast& cast) {
@@ -126,7 +131,7 @@ void Fire(const MagicCast& cast) {
     Tween::Delay(kInterval * static_cast<float>(k), [cast, place] {
       if (cast.StageChanged()) return;
       Sound(SoundType::skill_fire);
-      FlashEffect("effect_fireskill", place, {}, 1)->LocalScale(2.5f);
+      if (const auto column = FlashEffect("effect_fireskill", place, {}, 1)) column->LocalScale(2.5f);
     });
   }
   Tween::Delay(kInterval * kFireColumns, [cast] {
@@ -144,11 +149,13 @@ void Tornado(const MagicCast& cast) {
 
   const Vec3 start{CameraX() - 6, -1, 0};
   const Ref<Object> tornado = ShowEffect("effect_tornado", start);
-  tornado->LocalScale(0.35f);
-  Tween::MoveX(tornado, start.x + kCrossing, 2).RealTime().Then([tornado] {
+  const auto calm = [tornado] {
     Hide(tornado);
     Overlay().ShowWind(false);
-  });
+  };
+  if (!tornado) return void(Tween::Delay(2, calm).RealTime());
+  tornado->LocalScale(0.35f);
+  Tween::MoveX(tornado, start.x + kCrossing, 2).RealTime().Then(calm);
 }
 
 std::array<Vec3, kBombs> BombStarts(const BombRain& rain) {
@@ -163,13 +170,17 @@ std::array<Vec3, kBombs> BombStarts(const BombRain& rain) {
 }
 
 void DropBomb(Ref<Object> bomb, int k, const BombRain& rain) {
+  constexpr float kFall = 0.6f;
   const Vec3 end = BombTargets::Inst().BombEndPosition[k];
-  Tween::Move(bomb, end, 0.6f).RealTime(rain.RealTime).Then([bomb, k, end, landed = rain.OnLanding] {
+  const auto land = [bomb, k, end, landed = rain.OnLanding] {
     Crash();
     FlashEffect("Bomb_Explosion", end + Vec3{0, 1.75f, 0}, {}, 0.8f);
     Hide(bomb);
     if (landed) landed(k);
-  });
+  };
+  // Without its bomb, a place is still struck.
+  if (!bomb) return void(Tween::Delay(kFall, land).RealTime(rain.RealTime));
+  Tween::Move(bomb, end, kFall).RealTime(rain.RealTime).Then(land);
 }
 
 // It never asks for the stage: bombs that are in the air when a battle ends fall on the next.
@@ -196,15 +207,18 @@ void RunMouse(Ref<Object> mouse, const Object& home, float seconds, Action onArr
   });
 }
 
+void RunMice(Ref<Object> pack, const Object& pattern) {
+  RunMouse(pack->Find("Mouse_Big"), *pattern.Find("Mouse_Big"), 3, [pack] { Hide(pack); });
+  for (Object* mouse : pack->Find("Mouse_Small")->ChildView()) {
+    const float seconds = static_cast<float>(Constant::staticRandom.Next(250, 351)) * 0.01f;
+    RunMouse(mouse, *pattern.Find("Mouse_Small")->Child(mouse->SiblingIndex()), seconds);
+  }
+}
+
 void Mice(const MagicCast& cast) {
   BreakProps();
   const Ref<Object> pack = ShowEffect("skill_mouse", {CameraX() - 9, 0, 0});
-  const Ref<Object> pattern = ResourcesMgr::Inst().GetObject("skill_mouse");
-  RunMouse(pack->Find("Mouse_Big"), *pattern->Find("Mouse_Big"), 3, [pack] { Hide(pack); });
-  for (Object* mouse : pack->Find("Mouse_Small")->ChildView()) {
-    const float seconds = static_cast<float>(Constant::staticRandom.Next(250, 351)) * 0.01f;
-    RunMouse(mouse, *pattern->Find("Mouse_Small")->Child(mouse->SiblingIndex()), seconds);
-  }
+  if (pack) RunMice(pack, *ResourcesMgr::Inst().GetObject("skill_mouse"));
   Sound(SoundType::skill_mouse);
   cast.Start({.Seconds = 3, .When = HitPass::Debuff::AfterDamage, .DebuffSeconds = 3});
 }

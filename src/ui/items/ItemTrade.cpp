@@ -35,7 +35,9 @@ bool RemainGoodsCheckForTrans(const DBItem& item, Rules::ItemGoods cost) {
   PlayerMgr& player = PlayerMgr::Inst();
   const bool hasCourage = player.Brave >= cost.Courage;
   if (hasCourage && HasStones(item, cost.Stones)) return true;
-  player.ShowNotice("Trans", LanguageM::GetTextValue(hasCourage ? "재료부족" : "용기코인부족"));
+  const Action close{&player, &PlayerMgr::ClosePopup};
+  player.SetPopupAndOpen("Trans", LanguageM::GetTextValue(hasCourage ? "재료부족" : "용기코인부족"), close, close,
+                         /*isone=*/true, /*isrefresh=*/false, /*isshortage=*/true);
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include "app/GUITestScrollView.h"
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
+#include "battle/Field.h"
 #include "core/Util.h"
 #include "data/HeroRecords.h"
 #include "engine/widgets/Widgets.h"
@@ -123,7 +124,11 @@ void CGUI_AdventureWin::ScrollSettingHeroSelect() {
   HeroList heroes = PlayerMgr::Inst().HeroTeamTotal;
   std::ranges::stable_sort(heroes, std::greater(), Standing);
   std::vector<std::shared_ptr<AdventureHeroCellData>> entries;
-  for (const HeroPtr& hero : heroes) entries.push_back(std::make_shared<AdventureHeroCellData>(hero));
+  for (const HeroPtr& hero : heroes) {
+    const std::string_view model = hero->DB->ModelName;
+    if (model == field::kPlayerCampName || model == field::kEnemyCampName) continue;
+    entries.push_back(std::make_shared<AdventureHeroCellData>(hero));
+  }
   Find<GUITestScrollView>("ScrollGroup")->Fill(entries);
 }
 

@@ -58,7 +58,10 @@ std::string AreaName(int area) {
 void CGUI_ChallengeDungeonWin::Init() {
   INGUIWin::Init();
   OnClick("HelpPageBtn", [] { ShowHelp(HelpPageType::Challenge); });
-  OnClick("ChallengeDungeon_Back_Btn", [] { PlayerMgr::Inst().EscapeProcces(); });
+  OnClick("ChallengeDungeon_Back_Btn", [] {
+    PlayerMgr::Inst().PlayMidAnimation();
+    PlayerMgr::Inst().EscapeProcces();
+  });
   OnClick("ChallengeDungeon_Ticket_BuyBtn", &CGUI_ChallengeDungeonWin::OnClickBuyBtn);
   for (int area = 1; area <= PlayerMgr::kChallengeStageCount; ++area) {
     OnClick(AreaName(area), [this, area] { OnClickAreaBtn(area); });

@@ -137,11 +137,13 @@ void CGUI_DungeonWin::SetPageBtns() {
 }
 
 void CGUI_DungeonWin::OnclickArrowBack() {
+  if (PlayerMgr::Inst().DungeonNowPage == 1) return;
   --PlayerMgr::Inst().DungeonNowPage;
   RedrawPage();
 }
 
 void CGUI_DungeonWin::OnclickArrowNext() {
+  if (PlayerMgr::Inst().DungeonNowPage == PlayerMgr::Inst().DungeonMaxPage) return;
   ++PlayerMgr::Inst().DungeonNowPage;
   RedrawPage();
 }

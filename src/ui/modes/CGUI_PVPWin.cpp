@@ -10,7 +10,6 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
 #include "stage/StageMgr.h"
-#include "ui/common/Shortage.h"
 #include "ui/items/CGUI_MagicWin.h"
 #include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
@@ -202,7 +201,11 @@ void CGUI_PVPWin::OnClickSearchBtn() {
 void CGUI_PVPWin::OnClickBuyBtn() {
   PlayerMgr& player = PlayerMgr::Inst();
   if (TicketStock::Duel().IsFull()) return ShowNotice("리그입장권최대");
-  if (player.Dia() < Constant::PVPTicketPrice) return ShowJewelShortage("안내");
+  if (player.Dia() < Constant::PVPTicketPrice) {
+    return player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
+                                  {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup},
+                                  /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+  }
   player.PlayMidAnimation();
   player.SetPopupAndOpen("안내", LanguageM::GetTextValue("티켓구매팝업"), {this, &CGUI_PVPWin::OnClickTicketBuy},
                          {&player, &PlayerMgr::ClosePopup}, false);

@@ -46,9 +46,10 @@ void ChallengeCell::CheckSellectState() {
   Show("Select_Btn_Cover", m_Data->IsCover);
 }
 
-// The cover keeps taps off the row of a hero who stands in another slot.
+// A hero who stands in another slot is released only from there; the cover keeps taps off the row as well.
 void ChallengeCell::OncClickSellectBtn() {
   const auto window = Window<CGUI_ChallengeDungeonWin>();
+  if (!window || m_Data->IsCover) return;
   if (m_Data->IsSellect) {
     window->RemoveSellectHeroUID(m_Data->mParm);
   } else {

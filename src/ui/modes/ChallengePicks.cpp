@@ -131,10 +131,11 @@ const std::vector<int>* CGUI_ChallengeDungeonWin::LimitsOf(int slot) const {
 }
 
 void CGUI_ChallengeDungeonWin::OnClickEnemyHeroInfo(int slot) {
+  const DBHero* enemy = EnemiesAt(EnemiesOf(m_Area), slot).hero;
   const auto info = Window<CGUI_HeroCollecionInfoWin>();
-  if (!info) return;
+  if (!enemy || !info) return;
   OpenWindow<CGUI_HeroCollecionInfoWin>();
-  info->Set_PopUp(EnemiesAt(EnemiesOf(m_Area), slot).hero->Index, false, 0);
+  info->Set_PopUp(enemy->Index, false, 0);
 }
 
 void CGUI_ChallengeDungeonWin::OnClickHeroSellectBtn(int slot) {

@@ -12,6 +12,7 @@
 // A member of the player's league.
 class PVPMyRankCellData : public IReuseCellData {
  public:
+  int AccPK = 0;
   int Rank = 0;
   std::string Nickname;
   int RankPoint = 0;
