@@ -8,11 +8,7 @@ endfunction()
 # A static library of every source file below the given folders.
 function(vedan_library name)
   vedan_sources(sources ${ARGN})
-  if(sources)
-    add_library(${name} STATIC ${sources})
-  else()
-    add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/src/base/NotBuilt.cpp)
-  endif()
+  add_library(${name} STATIC ${sources})
 endfunction()
 
 # Precompiles the standard headers that nearly every file needs, and any others given.
