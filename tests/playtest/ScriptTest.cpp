@@ -90,6 +90,11 @@ TEST_F(ScriptTest, ADoubleTapFallsWithinOneFrame) {
   EXPECT_EQ(Time::FrameCount() - frames, 1);
 }
 
+TEST_F(ScriptTest, ABlockRepeatsAndNests) {
+  Play("repeat 2\n tap Row[0]/Add\n repeat 3\n tap Row[1]/Add\n end\nend\nrepeat 0\n tap Row[0]/Add\nend");
+  Play("expect total == 14");
+}
+
 TEST_F(ScriptTest, TimePassesByFramesAndWhileAway) {
   const DateTime before = Time::DeviceUtcNow();
   const int64_t frames = Time::FrameCount();
@@ -117,6 +122,9 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndItsReason) {
       {"tap \"Add", "not closed"},
       {"wait soon", "must be a number"},
       {"jump", "no such command"},
+      {"repeat 2\ntap Row/Add", "script:1: \"repeat\" has no \"end\""},
+      {"tap Row/Add\nend", "script:2: \"end\" closes no \"repeat\""},
+      {"repeat\nend", "TIMES"},
   };
   for (const auto& [script, complaint] : cases) {
     EXPECT_THAT([&] { Play(script); }, testing::ThrowsMessage<playtest::Failure>(HasSubstr(complaint))) << script;

@@ -110,6 +110,33 @@ Command ParseCommand(Words& words, std::ostream& out) {
   throw Failure("there is no such command");
 }
 
+// A line's part in a block: "repeat N" opens one that runs N times, and "end" closes it.
+struct Block {
+  std::optional<int> repeats;
+  bool ends = false;
+};
+
+// The lines in the order in which they run, blocks unrolled, from `index` to the end of the block it stands in.
+void Unroll(std::string_view name, const std::vector<Block>& blocks, size_t& index, bool inBlock,
+            std::vector<size_t>& order) {
+  for (; index < blocks.size(); ++index) {
+    if (blocks[index].ends) {
+      if (!inBlock) throw Failure(fmt::format("{}:{}: \"end\" closes no \"repeat\"", name, index + 1));
+      return;
+    }
+    if (!blocks[index].repeats) {
+      order.push_back(index);
+      continue;
+    }
+    const size_t start = index;
+    std::vector<size_t> body;
+    ++index;
+    Unroll(name, blocks, index, true, body);
+    if (index == blocks.size()) throw Failure(fmt::format("{}:{}: \"repeat\" has no \"end\"", name, start + 1));
+    for (int i = 0; i < *blocks[start].repeats; ++i) order.insert(order.end(), body.begin(), body.end());
+  }
+}
+
 }  // namespace
 
 void RunScript(Driver& driver, std::string_view script, std::string_view name, std::ostream& out) {
@@ -125,14 +152,32 @@ void RunScript(Driver& driver, std::string_view script, std::string_view name, s
   };
 
   std::vector<Command> commands(lines.size());
+  std::vector<Block> blocks(lines.size());
   forEachLine([&](size_t index) {
     Words words(lines[index]);
-    if (!words.Empty()) commands[index] = ParseCommand(words, out);
+    if (words.Empty()) return;
+    const std::string first = Words(lines[index]).Take("the command");
+    if (first == "repeat") {
+      words.Take("repeat");
+      blocks[index].repeats = ToInt(words.TakeAmount("TIMES"));
+    } else if (first == "end") {
+      words.Take("end");
+      blocks[index].ends = true;
+    } else {
+      commands[index] = ParseCommand(words, out);
+    }
     words.ExpectEnd();
   });
-  forEachLine([&](size_t index) {
-    if (commands[index]) commands[index](driver);
-  });
+  std::vector<size_t> order;
+  size_t start = 0;
+  Unroll(name, blocks, start, false, order);
+  for (const size_t index : order) {
+    try {
+      if (commands[index]) commands[index](driver);
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("{}:{}: {}: {}", name, index + 1, Text::Trim(lines[index]), error.what()));
+    }
+  }
 }
 
 }  // namespace playtest
