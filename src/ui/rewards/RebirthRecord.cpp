@@ -41,6 +41,11 @@ std::string NameOf(ElementalType element) {
   return LanguageM::GetTextValue(Format("{0}의속성", look.word));
 }
 
+// While the reveal scrambles the group level's effect, it names the element as the code does.
+std::string_view CodeNameOf(ElementalType element) {
+  return element == ElementalType::Nature ? "Nature" : LookOf(element).name;
+}
+
 std::string InRecord(std::string_view name) {
   return Format("Rebirth_NowInfoGroup_{0}", name);
 }
@@ -76,8 +81,11 @@ void CGUI_RebirthWin::ShowRecord(int settled) {
   setLine("GroupLevel_Label", "그룹레벨", level);
   setLine("GroupLevel_NextStage", "다음 그룹레벨 상승 스테이지",
           real(kLevel) ? level * Rules::kStagesPerRebirthLevel : level);
-  setLine("GroupLevel_Effect", "그룹레벨효과", real(kLevelEffect) ? player.RebirthMedalBuff() : Draw(0, 401),
-          NameOf(element), Util::ParseString(attack));
+  if (real(kLevelEffect)) {
+    setLine("GroupLevel_Effect", "그룹레벨효과", player.RebirthMedalBuff(), NameOf(element), Util::ParseString(attack));
+  } else {
+    setLine("GroupLevel_Effect", "그룹레벨효과", Draw(0, 401), CodeNameOf(element), Util::ParseString(attack));
+  }
   setLine("Attack_Label", "현재 속성버프", NameOf(element),
           Util::ParseString(real(kElementBuff) ? attack : Draw(0, kRandomAttackLimit)));
 
@@ -100,15 +108,18 @@ void CGUI_RebirthWin::StartRandomizeInfoWnd() {
   m_SettledLines = 0;
 }
 
+// Each frame draws the lines first and then settles those whose time has come.
 void CGUI_RebirthWin::UpdateReveal() {
   *m_RevealTime += engine::Time::RealDelta();
+  ShowRecord(m_SettledLines);
   while (m_SettledLines<kAllLines&& * m_RevealTime> kFirstLineSettles +
          kSecondsBetweenLines * static_cast<float>(m_SettledLines)) {
     ++m_SettledLines;
     SoundMgr::Inst().PlayOneShot(SoundType::btn_Buy);
   }
-  if (m_SettledLines == kAllLines) m_RevealTime.reset();
-  ShowRecord(m_SettledLines);
+  if (m_SettledLines < kAllLines) return;
+  m_RevealTime.reset();
+  ShowRecord(kAllLines);
 }
 
 void CGUI_RebirthWin::OnClickChangeElementalBtn() {
