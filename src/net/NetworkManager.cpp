@@ -85,9 +85,10 @@ engine::Task NetworkManager::GoogleAcountLink() {
   while (!player.IsGoogleLogin()) {
     // A later sign-in, made for another reason, must not link the account.
     if (!engine::GamesService::Inst().IsSigningIn()) co_return;
-    co_await engine::NextFrame();
+    co_await engine::Seconds(1);
   }
   RequestAccountLinked(player.GetUserGoogleId());
+  co_await engine::EndOfFrame();
 }
 
 void NetworkManager::QuitGame() {
