@@ -30,9 +30,7 @@ bool LessonTakesBackKey() {
 Ref<CGUI_ShopWin> GoToShop(PlayerMgr& player) {
   player.ClosePopup();
   player.AllBackClear();
-  const auto tabs = Window<CGUI_BottomWin>();
-  if (!tabs) return nullptr;
-  tabs->ChangeWindowPotion(CGUI_BottomWin::kShopTab);
+  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->ChangeWindowPotion(CGUI_BottomWin::kShopTab);
   return Window<CGUI_ShopWin>();
 }
 
