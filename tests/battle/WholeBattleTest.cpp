@@ -53,12 +53,13 @@ TEST(WholeBattle, OutmatchedSquadFallsBackUntilItWinsAgain) {
 }
 
 TEST(WholeBattleSlow, OneSeedGivesOneBattleDrawnOrNot) {
+  // Kept, like the one that takes snapshots: the graphics library that draws without a screen leaks when let go.
+  static engine::Display* const display = new engine::Display(0.1f);
   const auto play = [](uint64_t seed, bool drawn) {
     Battlefield field(seed);
     for (const int hero : kStrongSquad) field.Recruit(hero, 150);
     field.StartStage(189);
-    engine::Display display(0.1f);
-    engine::Renderer renderer(display);
+    engine::Renderer renderer(*display);
     if (drawn) field.Draw = [&] { renderer.DrawScene(); };
     std::string history;
     for (int second = 0; second < 30; ++second) {

@@ -1,5 +1,7 @@
 #include "app/CNGUIManager.h"
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GamesService.h"
 #include "engine/platform/Input.h"
@@ -14,6 +16,9 @@
 #include "ui/lobby/CGUI_MenuWin.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class MenuSlow : public PlayTest {
  protected:
@@ -53,8 +58,11 @@ TEST_F(MenuSlow, EverySettingIsKeptAndShownAfterARestart) {
 
 TEST_F(MenuSlow, ASaveCodeMovesTheAccountToAnotherDevice) {
   const Files::TemporaryFolder first, second;
+  Logger::Verbose(true);
+  testing::internal::CaptureStderr();
   OpenMenu({.account = "early", .dataFolder = first.Path()});
   const int account = PlayerMgr::Inst().GameID();
+  const std::string firstIdentity = engine::Secure().Text("AccountUID");
   Play("tap Menu_SaveCode_Btn\n wait 0.5");
   engine::Secure().Set("RSPWinCount", 2);
   Play("tap AccountSaveLoad_Check_Btn\n wait 0.5\n tap AccountSaveLoad_Code_Label");
@@ -76,6 +84,17 @@ TEST_F(MenuSlow, ASaveCodeMovesTheAccountToAnotherDevice) {
   EXPECT_EQ(PlayerMgr::Inst().GameID(), account);
   EXPECT_EQ(engine::Secure().Int("RSPWinCount"), 2);
   Play("expect heroes == 6\n expect stage >= 59\n expect gold >= 25000000");
+
+  // Neither credential reaches the log, which is kept while the code is made and used.
+  const std::string identity = engine::Secure().Text("AccountUID");
+  const std::string log = testing::internal::GetCapturedStderr();
+  Logger::Verbose(false);
+  EXPECT_THAT(log, HasSubstr("received ResponseLoad"));
+  ASSERT_FALSE(identity.empty() || firstIdentity.empty());
+  EXPECT_THAT(log, Not(HasSubstr(identity)));
+  EXPECT_THAT(log, Not(HasSubstr(firstIdentity)));
+  EXPECT_THAT(log, Not(HasSubstr(code)));
+  EXPECT_THAT(log, Not(HasSubstr(Text::ToLower(code))));
   Start();  // which lets go of the folder before it is removed
 }
 

@@ -25,6 +25,8 @@ constexpr float kFrame = 1 / 60.f;
 constexpr int kSpriteCount = 600;
 constexpr Vec2 kSpriteSize{64, 64};
 constexpr const char* kPicture = "icon_gift";
+constexpr double kMostTimesBareSdl = 1.25;
+constexpr int kMostShowcaseDrawCalls = 40;
 
 class Orbit : public Component {
  public:
@@ -86,6 +88,7 @@ double SecondsOf(const auto& work) {
 }
 
 // A whole frame of the engine against handing SDL the finished vertices, turn by turn so that both meet the same load.
+// It fails when the engine takes more than kMostTimesBareSdl times as long.
 void MovingSprites(benchmark::State& state) {
   Display display(1.f);
   Renderer renderer(display);
@@ -119,6 +122,8 @@ void MovingSprites(benchmark::State& state) {
   state.counters["times_bare_sdl"] = engineTotal / bareTotal;
   state.counters["draw_calls"] = display.DrawCalls();
   World::Reset();
+  if (engineTotal > kMostTimesBareSdl * bareTotal)
+    state.SkipWithError("the engine took over 1.25 times as long as SDL");
 }
 BENCHMARK(MovingSprites)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
@@ -134,6 +139,7 @@ void ShowcaseFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = display.DrawCalls();
   World::Reset();
+  if (display.DrawCalls() > kMostShowcaseDrawCalls) state.SkipWithError("the showcase took over 40 draw calls");
 }
 BENCHMARK(ShowcaseFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,36 @@
+// Runs the benchmarks like any, and fails when one of them reports that it broke its bound.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) failures.push_back(run.benchmark_name() + ": " + run.error_message);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  std::vector<std::string> failures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  for (const std::string& failure : reporter.failures) std::fprintf(stderr, "failed %s\n", failure.c_str());
+  return reporter.failures.empty() ? 0 : 1;
+}
