@@ -21,6 +21,8 @@ check-style: deps
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-floors
 
+# The leak checker cannot follow the software renderer's own threads either, and may crash at exit over them.
+check-asan: export LP_NUM_THREADS = 0
 check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
 
