@@ -22,6 +22,9 @@ double ThreadMilliseconds() {
 
 constexpr int kFrames = 900;
 constexpr double kFrameBudgetMs = 1000.0 / 30;
+constexpr double kMostOfMedianFrame = 0.05;
+constexpr double kMostOfSlowFrame = 0.15;
+constexpr int kMostDrawCalls = 40;
 
 double Percentile(std::vector<double> values, double fraction) {
   std::ranges::sort(values);
@@ -45,12 +48,14 @@ void BusiestBattle(benchmark::State& state) {
       driver.Played().Settle();
     }
   }
-  state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-  state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-  state.counters["median_of_30fps"] = Percentile(milliseconds, 0.5) / kFrameBudgetMs;
-  state.counters["p99_of_30fps"] = Percentile(milliseconds, 0.99) / kFrameBudgetMs;
-  state.counters["draw_calls"] = engine::TakeSnapshot().drawCalls;
-  driver.Shot("busiest-battle.png");
+  const double median = Percentile(milliseconds, 0.5) / kFrameBudgetMs;
+  const double slow = Percentile(milliseconds, 0.99) / kFrameBudgetMs;
+  const int drawCalls = engine::TakeSnapshot().drawCalls;
+  state.counters["median_of_30fps"] = median;
+  state.counters["p99_of_30fps"] = slow;
+  state.counters["draw_calls"] = drawCalls;
+  if (median > kMostOfMedianFrame || slow > kMostOfSlowFrame) state.SkipWithError("a frame took too long");
+  if (drawCalls > kMostDrawCalls) state.SkipWithError("the frame took over 40 draw calls");
 }
 BENCHMARK(BusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
