@@ -31,8 +31,10 @@ void NetworkManager::Connect() {
   m_GameServer->Connect(m_Host, m_Port);
 }
 
+// Until the login is answered, the server takes nothing else on a new connection: the rest is lost, as it is while
+// the game has no connection, and the reconnection makes up for it.
 void NetworkManager::Send(std::vector<uint8_t> data, PacketID packetid) {
-  if (IsConnect) m_GameServer->Send(std::move(data), packetid);
+  if (IsConnect && (IsLogin || packetid == PacketID::RequestLogin)) m_GameServer->Send(std::move(data), packetid);
 }
 
 bool NetworkManager::AnswersInFlight() const {

@@ -37,6 +37,7 @@ TEST_F(Answers, AnyMessageEndsTheWaitButOnlyItsOwnEndsTheStages) {
 }
 
 TEST_F(Answers, ACorruptBodyIsDroppedAndTheConnectionKept) {
+  network.IsLogin = false;
   for (PacketID id : EnumValuesPacketID()) {
     Deliver(Util::Pack(static_cast<int>(id), {}));
     Deliver(Util::Pack(static_cast<int>(id), std::vector<uint8_t>(16, 0x7F)));

@@ -32,6 +32,8 @@ ClientTest::ClientTest() {
   };
   peer.Accept();
   PumpUntil(network.IsConnect);
+  // The scripted peer stands for a server that has taken the login, so that a test may send whatever it likes.
+  network.IsLogin = true;
 }
 
 ClientTest::~ClientTest() {

@@ -57,6 +57,25 @@ TEST_F(Reconnection, LogsInAgainWithoutReplayingAndEndsAnInterruptedRebirth) {
   EXPECT_TRUE(peer.SeesClose());
 }
 
+// The server refuses all but a login on a new connection, and the player would be told of an unknown error.
+TEST_F(Reconnection, HoldsBackWhatTheGameSendsBetweenTheConnectAndTheLoginsAnswer) {
+  EnterGame();
+  Drop();
+  RunSeconds(2.1f);
+  peer.Accept();
+  PumpUntil(network.IsConnect);
+  network.RequestPaues();
+  RunSeconds(1);
+  Expect<RequestLogin>();
+  network.RequestC2SGold_Stage(3, "100");
+  AnswerLoginAndSnapshot();
+  EXPECT_FALSE(network.IsReconnectIng);
+  network.RequestPaues();
+  Expect<RequestMiniGame4>();
+  Expect<RequestPostList>();
+  Expect<RequestPaues>();
+}
+
 TEST_F(Reconnection, PrefersTheGamesServiceAndFallsBackOnANewGuest) {
   EnterGame();
   Drop();

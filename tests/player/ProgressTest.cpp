@@ -167,6 +167,7 @@ class OfflineRun : public PlayerTest {
       RunFrames(1);
       return network.IsConnect;
     });
+    network.IsLogin = true;
   }
 
   // Comes back after `seconds` and returns what the server is told: gold, the stages before and after, minutes.
