@@ -16,6 +16,11 @@ namespace {
 const engine::LayoutComponent<BubbleText> kInLayouts("BubbleText");
 
 constexpr float kMargin = 0.01f;  // of the screen's width, beside a balloon at its edge
+// The HUD's corner buttons reach this far into the field, as fractions of the screen: a balloon whose top rises above
+// their lower edge keeps the wider margin, so that they do not hide its words.
+constexpr float kCornerBottom = 0.82f;
+constexpr float kCornerMargin = 0.12f;
+constexpr float kTailInset = 24;  // from the balloon's side to the middle of its tail, in the balloon's units
 constexpr float kShortestPause = 0.1f;
 constexpr float kLongestPause = 2;
 constexpr float kLift = 100;
@@ -31,6 +36,7 @@ void BubbleText::OnCreate() {
   m_Panel = Owner().Require<engine::Panel>();
   m_Text = Owner().Find<engine::Label>("Text");
   m_bg = Owner().Find<engine::Sprite>("bg");
+  m_Tail = Owner().Find<engine::Sprite>("tail");
 }
 
 void BubbleText::SetText(const std::string& text, float showtime, int depth, bool isdie, bool istutorial) {
@@ -67,19 +73,30 @@ void BubbleText::OnDisable() {
   m_Text->Text({});
 }
 
-// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays.
+// A speaker at the edge of the screen keeps the whole balloon in sight: it slides inwards, and its tail stays by the
+// speaker as far as the balloon reaches.
 void BubbleText::KeepInSight() {
   const engine::Camera* camera = engine::Camera::ForLayer(Owner().Layer);
   if (!camera) return;
-  const float left = camera->ViewportToWorld({0, 0, 0}).x;
-  const float right = camera->ViewportToWorld({1, 0, 0}).x;
-  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2 + kMargin * (right - left);
+  const auto [least, most] = Room(*camera);
+  const float half = m_bg->Size.x * m_bg->Owner().WorldScale().x / 2;
   const float x = Owner().Position().x;
-  const float shift = right - left > 2 * half ? std::clamp(x, left + half, right - half) - x : 0;
+  const float shift = most - least > 2 * half ? std::clamp(x, least + half, most - half) - x : 0;
   const float local = shift / m_bg->Owner().Parent()->WorldScale().x;
   for (engine::Object* part : {&m_bg->Owner(), &m_Text->Owner()}) {
     part->LocalPosition({local, part->LocalPosition().y, part->LocalPosition().z});
   }
+  const float reach = std::max(m_bg->Size.x / 2 - kTailInset, 0.f);
+  const Vec3 tail = m_Tail->Owner().LocalPosition();
+  m_Tail->Owner().LocalPosition({std::clamp(0.f, local - reach, local + reach), tail.y, tail.z});
+}
+
+std::pair<float, float> BubbleText::Room(const engine::Camera& camera) const {
+  const float left = camera.ViewportToWorld({0, 0, 0}).x;
+  const float right = camera.ViewportToWorld({1, 0, 0}).x;
+  const bool high = Extent().max.y > camera.ViewportToWorld({0, kCornerBottom, 0}).y;
+  const float margin = (high ? kCornerMargin : kMargin) * (right - left);
+  return {left + margin, right - margin};
 }
 
 void BubbleText::OnLateStep() {
@@ -99,25 +116,30 @@ void BubbleText::Follow() {
   if (!Target || !camera) return;
   Owner().Position(OverField(Target->Owner().Position(), *camera));
   Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
-  if (isShow) StandClear();
+  if (isShow) StandClear(*camera);
 }
 
 // Two speakers side by side would cover each other's words, so the later bubble steps aside, away from the earlier
-// one; its tail still points down near its speaker. The older bubbles have followed their speakers already this frame
-// when they come first among the siblings.
-void BubbleText::StandClear() {
+// one, or the other way where the screen leaves no room; its tail still points down near its speaker. The older
+// bubbles have followed their speakers already this frame when they come first among the siblings.
+void BubbleText::StandClear(const engine::Camera& camera) {
   std::vector<Rect> earlier;
   for (const engine::Object* other : Owner().Parent()->Children()) {
     const Ref<BubbleText> bubble = other->Get<BubbleText>();
     if (!bubble || bubble.Get() == this || !other->ActiveInTree() || !bubble->isShow) continue;
     if (bubble->m_ShownAs < m_ShownAs) earlier.push_back(bubble->Extent());
   }
+  const auto [least, most] = Room(camera);
   for (const Rect& box : earlier) {
-    const Rect mine = Extent();
+    // Where the balloon stands before KeepInSight slides it.
+    const Vec2 slid{m_bg->Owner().Position().x - Owner().Position().x, 0};
+    const Rect mine{Extent().min - slid, Extent().max - slid};
     if (!mine.Overlaps(box)) continue;
-    const float step =
-        mine.Centre().x >= box.Centre().x ? box.max.x + kGap - mine.min.x : box.min.x - kGap - mine.max.x;
-    Owner().Position(Owner().Position() + Vec3{step, 0, 0});
+    const float rightwards = box.max.x + kGap - mine.min.x;
+    const float leftwards = box.min.x - kGap - mine.max.x;
+    const bool right =
+        mine.Centre().x >= box.Centre().x ? mine.max.x + rightwards <= most : mine.min.x + leftwards < least;
+    Owner().Position(Owner().Position() + Vec3{right ? rightwards : leftwards, 0, 0});
   }
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class FSMObject;
 namespace engine {
+class Camera;
 class Label;
 class Panel;
 class Sprite;
@@ -28,12 +30,14 @@ class BubbleText : public engine::Component {
   void OnLateStep() override;
   void Show(const std::string& text, float showtime, int depth);
   void Follow();
-  void StandClear();
-  Rect Extent() const;  // of the balloon, in the world
+  void StandClear(const engine::Camera& camera);
+  std::pair<float, float> Room(const engine::Camera& camera) const;  // the stretch of world x that the balloon may take
+  Rect Extent() const;                                               // of the balloon, in the world
 
   Ref<engine::Panel> m_Panel;
   Ref<engine::Label> m_Text;
   Ref<engine::Sprite> m_bg;
+  Ref<engine::Sprite> m_Tail;
   float ShowTimer = 0;
   bool isShow = false;
   bool isTutorial = false;

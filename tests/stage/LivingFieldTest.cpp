@@ -209,4 +209,23 @@ TEST_F(LivingField, NeighboursSayTheirLinesSideBySide) {
   EXPECT_LT(second.min.x, other.Owner().Position().x) << "still over its speaker";
 }
 
+TEST_F(LivingField, ABalloonHighAtTheEdgeKeepsClearOfTheHudCornerWithItsTailUnderIt) {
+  GoTo(61);
+  FSMObject& hero = FirstHero();
+  const engine::Camera& field = *CameraMgr::Inst().WorldCamera;
+  hero.Owner().Position(field.ViewportToWorld({0.99f, 0.7f, hero.Owner().Position().z}));
+  PlayerMgr::Inst().Creatbubble(hero, "bubble.1", 5, true);
+  Play("wait 0.3");
+  ASSERT_TRUE(hero.BubbleText);
+  engine::Object& bubble = hero.BubbleText->Owner();
+  const engine::Camera& overlay = *engine::Camera::ForLayer(bubble.Layer);
+  const auto box = [](const engine::Sprite& sprite) { return sprite.Owner().ToWorld().Bounds(sprite.Box()); };
+  const Rect balloon = box(*bubble.Find<engine::Sprite>("bg"));
+  const Rect tail = box(*bubble.Find<engine::Sprite>("tail"));
+  ASSERT_GT(balloon.max.y, overlay.ViewportToWorld({0, 0.82f, 0}).y) << "high enough to meet the corner buttons";
+  EXPECT_LE(balloon.max.x, overlay.ViewportToWorld({0.88f, 0, 0}).x + 0.001f);
+  EXPECT_GE(tail.min.x, balloon.min.x);
+  EXPECT_LE(tail.max.x, balloon.max.x);
+}
+
 }  // namespace

@@ -95,4 +95,5 @@ class CGUI_ChallengeDungeonWin : public INGUIWin {
   TapGauge m_Gauge;
   Ref<engine::Object> m_StartButton;
   Ref<engine::Object> m_ResultPopup;
+  float m_ResultInfoY = 0;  // where the layout puts the result's message, over its reward
 };

@@ -47,6 +47,7 @@ void SparkAtEdge(Sprite& gauge) {
 
 void CGUI_ChallengeDungeonWin::BindBattle() {
   m_ResultPopup = Find("ChallengeDungeonReword_Popup");
+  m_ResultInfoY = Find("ChallengeDungeonReword_Popup_Info_Label")->LocalPosition().y;
   OnClick("TouchArea", &CGUI_ChallengeDungeonWin::OnClickBattleTouch);
   OnClick("ChallengeDungeonReword_Popup_Ok_Btn", &CGUI_ChallengeDungeonWin::CloseRewardPopup);
 }
@@ -177,6 +178,11 @@ void CGUI_ChallengeDungeonWin::RewardBattle(bool iswin, bool ismail, int stageid
 
   const DBChallengeDungeon* rewarded = iswin && ismail ? FindArea(stageid) : nullptr;
   Show("ChallengeDungeonReword_Popup_RewardObj", rewarded != nullptr);
+  // Without a reward the message comes halfway down into its room, so that no hole is left above the button.
+  const Ref<Object> info = Find("ChallengeDungeonReword_Popup_Info_Label");
+  const float rewardY = Find("ChallengeDungeonReword_Popup_RewardObj")->LocalPosition().y;
+  const Vec3 at = info->LocalPosition();
+  info->LocalPosition({at.x, rewarded ? m_ResultInfoY : (m_ResultInfoY + rewardY) / 2, at.z});
   if (!rewarded) return;
   ShowRewardIcon(stageid, Find<Sprite>("ChallengeDungeonReword_Popup_Icon"), false);
   SetText("ChallengeDungeonReword_Popup_Value", ToText(rewarded->RewardValue));
