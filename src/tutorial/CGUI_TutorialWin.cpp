@@ -18,6 +18,7 @@
 #include "stage/CameraMgr.h"
 #include "stage/StageMgr.h"
 #include "tutorial/TutorialMgr.h"
+#include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 
@@ -68,6 +69,15 @@ void ShowHud() {
 
 void RefillJobs() {
   if (const auto jobs = Window<CGUI_QuestWin>()) jobs->ScrollSetting();
+}
+
+// The opening covers the tab bar for the lessons and unlights its tabs; a skipped opening has no lesson to give them
+// back, so the hero page that it left showing gets its tab again.
+void UncoverTabs() {
+  if (const auto tabs = Window<CGUI_BottomWin>()) {
+    tabs->SettingTutorialCover(false);
+    tabs->ChangeWindowPotion(CGUI_BottomWin::kHeroTab);
+  }
 }
 
 }  // namespace
@@ -341,8 +351,9 @@ void CGUI_TutorialWin::ProgressTutorial() {
   }
 }
 
+// The next button sits in the text frame: a pointer step hides the frame, and the key then keeps its usual meaning.
 bool CGUI_TutorialWin::ProgressTutorialForBackBtn() {
-  if (!MemInit || !MemWin || !MemWin->Active() || !m_Text_Check_Btn->Active()) return false;
+  if (!MemInit || !MemWin || !MemWin->Active() || !m_Text_Check_Btn->ActiveInTree()) return false;
   ProgressTutorial();
   return true;
 }
@@ -446,6 +457,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
       for (const auto& [key, actor] : m_dictAnim) {
         if (actor) actor->Owner().Destroy();
       }
+      UncoverTabs();
       RefillJobs();
       break;
     case Tutorial_Quest:

@@ -195,6 +195,9 @@ TEST_F(TutorialCore, TheBackKeyGoesOnOnlyWhileTheNextButtonShows) {
   Win().SettingTextCheckBtnOnOff(false);
   EXPECT_FALSE(Win().ProgressTutorialForBackBtn());
   Win().SettingTextCheckBtnOnOff(true);
+  Win().OffAllAni();  // a pointer step, as the reinforce lesson's, hides the frame that holds the button
+  EXPECT_FALSE(Win().ProgressTutorialForBackBtn());
+  Say(Tutorial_Rebirth, 0);
   Tutorial().TutorialType = Tutorial_End;  // a phase whose script is empty
   EXPECT_TRUE(Win().ProgressTutorialForBackBtn());
 }
@@ -297,6 +300,8 @@ TEST_F(TutorialSkip, TheSkipOfTheOpeningIsAskedOnceAndLeavesNoButton) {
   EXPECT_FALSE(window.IsShown());
   EXPECT_FALSE(window.MemWin->Find("Tutorial_Skip_Btn")->Active());
   EXPECT_EQ(window.TutorialTextFlow, 0);
+  // No lesson is left to lift the opening's cover of the tab bar, so the skip does.
+  Play("until shown Attend_Check_Btn 10\n wait 1\n tap Attend_Check_Btn\n tap Bottom_Win/Quest_Btn\n expect shown Quest_Win");
   // A later lesson opens the window without the button.
   OpenWindow<CGUI_TutorialWin>();
   Play("expect hidden Tutorial_Win/Tutorial_Skip_Btn");
