@@ -182,6 +182,9 @@ void CGUI_TutorialWin::OnClickUpgradeMaskTouchArea() {
   StageMgr::Inst().State = StageState::Start;
   TutorialTextFlow = 0;
   ShowTabCover(false);
+  // The battle lessons are over: the skill button would otherwise float over the rebirth window when the window opens
+  // again for the next lesson.
+  SkillBtn->Active(false);
   Close();
 }
 

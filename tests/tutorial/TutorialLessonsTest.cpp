@@ -69,6 +69,7 @@ class Lessons : public PlayTest {
 
 TEST_F(Lessons, TheReinforceLessonLevelsWhileTheGoldLastsAndAlwaysPressesTheJobThreeTimes) {
   SetGold(FirstHeroLevels(3));
+  Win().SkillBtn->Active(true);  // as the give-hero lesson leaves it
   Begin(Tutorial_ReinforceHero);
   EXPECT_EQ(StageMgr::Inst().State, StageState::None);
   EXPECT_TRUE(Showing("Hero_Tap_Btn") && Showing("Tutorial_Mask_Tab"));
@@ -104,6 +105,7 @@ TEST_F(Lessons, TheReinforceLessonLevelsWhileTheGoldLastsAndAlwaysPressesTheJobT
   EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
   EXPECT_EQ(Win().TutorialTextFlow, 0);
   EXPECT_FALSE(Win().IsShown());
+  EXPECT_FALSE(Win().SkillBtn->Active());
 }
 
 TEST_F(Lessons, WithoutGoldTheHeroPartEndsAtTheFirstTapAndATapNeverSkipsALine) {
