@@ -301,7 +301,9 @@ TEST_F(TutorialSkip, TheSkipOfTheOpeningIsAskedOnceAndLeavesNoButton) {
   EXPECT_FALSE(window.MemWin->Find("Tutorial_Skip_Btn")->Active());
   EXPECT_EQ(window.TutorialTextFlow, 0);
   // No lesson is left to lift the opening's cover of the tab bar, so the skip does.
-  Play("until shown Attend_Check_Btn 10\n wait 1\n tap Attend_Check_Btn\n tap Bottom_Win/Quest_Btn\n expect shown Quest_Win");
+  Play(
+      "until shown Attend_Check_Btn 10\n wait 1\n tap Attend_Check_Btn\n tap Bottom_Win/Quest_Btn\n expect shown "
+      "Quest_Win");
   // A later lesson opens the window without the button.
   OpenWindow<CGUI_TutorialWin>();
   Play("expect hidden Tutorial_Win/Tutorial_Skip_Btn");
