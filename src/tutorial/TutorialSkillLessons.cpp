@@ -56,6 +56,9 @@ void CGUI_TutorialWin::ProgressSkill() {
     FreezeBattle();
     Say(kTitleCharacter, "오프닝연출대사15", 2);
     engine::Tween::Delay(MemWin, 2.5f, [this] {
+      // A player who has cast from the skill bar meanwhile needs no pointer: the battle is going again, or that cast
+      // has already brought on the lesson's next step.
+      if (TutorialTextFlow != 1 || StageMgr::Inst().State != StageState::None) return;
       SkillBtn->Active(true);
       m_Skill_Tab_Cursor->Active(true);
       Say(kFriend, "오프닝연출대사16", 2);

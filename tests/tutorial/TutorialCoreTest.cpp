@@ -11,6 +11,7 @@
 #include "support/PlayTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
 
 namespace {
 
@@ -100,6 +101,17 @@ TEST_F(TutorialCore, TheGiveHeroLessonStartsWithTheSquadsLastHeroNotCountingTheC
   Tutorial().GiveHeroTurorialCnt(squad);
   EXPECT_TRUE(Win().SkillBtn->Active());
   EXPECT_EQ(Tutorial().GiveHeroTurorialCnt(), squad);
+}
+
+TEST_F(TutorialCore, ACastFromTheSkillBarBeforeThePointerShowsLeavesNoPointerBehind) {
+  Tutorial().TutorialType = Tutorial_Skill;
+  Tutorial().Tutorial_Enemy_Kill_Cnt = 0;
+  Win().TutorialTextFlow = 0;
+  ASSERT_TRUE(Driver().WaitUntil([&] { return Win().TutorialTextFlow == 1; }, 120));
+  Window<CGUI_MainUIWin>()->ActivateTutorialSkill();  // the first slot of the skill bar, tapped at once
+  EXPECT_EQ(StageMgr::Inst().State, StageState::Start);
+  Driver().Wait(3);
+  EXPECT_FALSE(Win().SkillBtn->Active());
 }
 
 TEST_F(TutorialCore, TheSkillLessonStopsTheBattleAfterAKillAndHandsOverToTheGiveHeroLesson) {
