@@ -55,6 +55,13 @@ void Halt(const UnitList& side) {
   }
 }
 
+void Freeze() {
+  const PlayerMgr& player = PlayerMgr::Inst();
+  Halt(player.PlayerTeamObj);
+  Halt(player.EnemyTeamObj);
+  StageMgr::Inst().State = StageState::None;
+}
+
 void Clear() {
   if (const auto map = std::exchange(StageMgr::Inst().NowStageObj, nullptr)) map->Active(false);
   MissilePool::Inst().SetAllObjParent();

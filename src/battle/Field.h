@@ -41,6 +41,8 @@ inline constexpr float kEntryDelay = 0.75f;
 
 // Every living fighter of the side stops what it is doing and stands idle.
 void Halt(const UnitList& side);
+// Both sides halt, and the battle waits until a stage is started again.
+void Freeze();
 
 // Hides the map, returns every pooled object, and destroys the units of both sides with their HP bars.
 void Clear();

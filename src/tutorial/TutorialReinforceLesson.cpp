@@ -37,24 +37,9 @@ constexpr int kReinforceDone = 4;
 constexpr std::string_view kTitleCharacter = "베단";
 constexpr std::string_view kSecondLeadFullName = "조렉 풀네임";
 
-// Every living fighter of both sides stands idle, and the battle waits until the stage is started again.
-void FreezeBattle() {
-  PlayerMgr& player = PlayerMgr::Inst();
-  field::Halt(player.PlayerTeamObj);
-  field::Halt(player.EnemyTeamObj);
-  StageMgr::Inst().State = StageState::None;
-}
-
-template <class Cell>
-Ref<Cell> FirstRow(const Ref<GUITestScrollView>& list) {
-  if (!list) return nullptr;
-  const Ref<engine::Object> row = list->Grid().RowOf(0);
-  return row ? row->Get<Cell>() : nullptr;
-}
-
 Ref<HeroCell> FirstHeroRow() {
   const auto heroes = Window<CGUI_HeroWin>();
-  return heroes ? FirstRow<HeroCell>(heroes->MemScroll) : nullptr;
+  return heroes && heroes->MemScroll ? heroes->MemScroll->FirstRow<HeroCell>() : nullptr;
 }
 
 void PressFirstHeroGold() {
@@ -67,7 +52,7 @@ void PressFirstHeroGold() {
 
 void PressFirstJobGold() {
   const auto jobs = Window<CGUI_QuestWin>();
-  if (const Ref<QuestCell> row = jobs ? FirstRow<QuestCell>(jobs->MemScroll) : nullptr) {
+  if (const Ref<QuestCell> row = jobs && jobs->MemScroll ? jobs->MemScroll->FirstRow<QuestCell>() : nullptr) {
     row->OnClickTutorialGoldBtn();
   } else {
     Debug::LogWarning("The reinforce lesson finds no first job row");
@@ -99,7 +84,7 @@ void CGUI_TutorialWin::ProgressReinforceHero() {
     case 0:
       PlayerMgr::Inst().AllBackClear();
       if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingAllToggleOff();
-      FreezeBattle();
+      field::Freeze();
       // The opening's backdrop would hide the lists that the lesson points at.
       TextPopUpBG->Active(false);
       LabelPointer(HeroTapBtn, "Hero_Tap_Label", "영웅");

@@ -23,14 +23,6 @@ constexpr int kGivenHero = 154;
 constexpr int kSkillDone = 2;
 constexpr int kGiveHeroDone = 3;
 
-// Everybody who still stands stops where they are, and the battle waits until it is started again.
-void FreezeBattle() {
-  PlayerMgr& player = PlayerMgr::Inst();
-  field::Halt(player.PlayerTeamObj);
-  field::Halt(player.EnemyTeamObj);
-  StageMgr::Inst().State = StageState::None;
-}
-
 // The last of the player's units of that hero, if any.
 Ref<FSMObject> SquadMember(int hero) {
   const auto& team = PlayerMgr::Inst().PlayerTeamObj;
@@ -53,7 +45,7 @@ void CGUI_TutorialWin::ProgressSkill() {
     m_Tutorial_Door->Active(true);
     if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingTutorialCover(true);
     TutorialTextFlow = 1;
-    FreezeBattle();
+    field::Freeze();
     Say(kTitleCharacter, "오프닝연출대사15", 2);
     engine::Tween::Delay(MemWin, 2.5f, [this] {
       // A player who has cast from the skill bar meanwhile needs no pointer: the battle is going again, or that cast
@@ -65,7 +57,7 @@ void CGUI_TutorialWin::ProgressSkill() {
     });
   } else if (TutorialTextFlow == 1) {
     TutorialTextFlow = 2;
-    FreezeBattle();
+    field::Freeze();
     Say(kTitleCharacter, "오프닝연출대사17", 2);
     engine::Tween::Delay(MemWin, 2.5f, [this] {
       TutorialTextFlow = 0;
@@ -88,7 +80,7 @@ void CGUI_TutorialWin::ProgressGiveHero() {
   if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingAllToggleOff();
 
   engine::Tween::Delay(MemWin, 1, [this] {
-    FreezeBattle();
+    field::Freeze();
     Say(kGivenHero, "오프닝연출대사10", 3);
     engine::Tween::Delay(MemWin, 3, [this] {
       Say(kTitleCharacter, "오프닝연출대사11", 2);

@@ -103,10 +103,8 @@ void CGUI_RebirthWin::SettingWnd() {
 }
 
 void CGUI_RebirthWin::ShowOffer() {
+  field::Freeze();
   const PlayerMgr& player = PlayerMgr::Inst();
-  field::Halt(player.PlayerTeamObj);
-  field::Halt(player.EnemyTeamObj);
-  StageMgr::Inst().State = StageState::None;
 
   ShowReward();
   const int level = Rules::RebirthLevelAfter(player.RebirthLevel(), player.Stage());
