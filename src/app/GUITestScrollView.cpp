@@ -22,6 +22,10 @@ void GUITestScrollView::Add(std::shared_ptr<IReuseCellData> cell) {
   grid->Update();
 }
 
+Ref<engine::Object> GUITestScrollView::FirstRowObject() const {
+  return grid->RowOf(0);
+}
+
 void GUITestScrollView::RemoveAll() {
   Replace({});
 }

@@ -35,10 +35,17 @@ class GUITestScrollView : public engine::Component {
   void UpdateCellProgress(std::string_view methodname, const CellUpdate& update = {});
 
   engine::Grid& Grid() const { return *grid; }
+  // The row component of the topmost row shown; empty while none is shown.
+  template <class Row>
+  Ref<Row> FirstRow() const {
+    const Ref<engine::Object> row = FirstRowObject();
+    return row ? row->Get<Row>() : nullptr;
+  }
 
  private:
   void OnCreate() override;
   void Replace(Cells cells);
+  Ref<engine::Object> FirstRowObject() const;
 
   Ref<engine::Grid> grid;
   Cells m_Cells;

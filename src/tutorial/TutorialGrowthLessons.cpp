@@ -11,7 +11,6 @@
 #include "data/DBMgr.h"
 #include "data/HeroGrowth.h"
 #include "data/HeroRecords.h"
-#include "engine/widgets/Grid.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widgets.h"
 #include "net/NetworkManager.h"
@@ -64,21 +63,14 @@ constexpr int kTicketsToEvolve = 10;
 // The stars of a grade sprite are this wide.
 constexpr float kStarWidth = 16;
 
-template <class Cell>
-Ref<Cell> FirstRow(const Ref<GUITestScrollView>& list) {
-  if (!list) return nullptr;
-  const Ref<engine::Object> row = list->Grid().RowOf(0);
-  return row ? row->Get<Cell>() : nullptr;
-}
-
 Ref<HeroCell> FirstHeroRow() {
   const auto heroes = Window<CGUI_HeroWin>();
-  return heroes ? FirstRow<HeroCell>(heroes->MemScroll) : nullptr;
+  return heroes && heroes->MemScroll ? heroes->MemScroll->FirstRow<HeroCell>() : nullptr;
 }
 
 Ref<QuestCell> FirstJobRow() {
   const auto jobs = Window<CGUI_QuestWin>();
-  return jobs ? FirstRow<QuestCell>(jobs->MemScroll) : nullptr;
+  return jobs && jobs->MemScroll ? jobs->MemScroll->FirstRow<QuestCell>() : nullptr;
 }
 
 void HideTabCover() {
