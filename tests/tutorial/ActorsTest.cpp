@@ -8,22 +8,17 @@
 #include "stage/CameraMgr.h"
 #include "stage/MissilePool.h"
 #include "stage/StageMgr.h"
-#include "support/PlayTest.h"
+#include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace {
 
-CGUI_TutorialWin& Win() {
-  return *Window<CGUI_TutorialWin>();
-}
-
 // An empty street: no battle runs, and the tutorial window is set up.
-class ActorsSlow : public PlayTest {
+class ActorsSlow : public TutorialTest {
  protected:
   void SetUp() override {
-    Start({.account = "fresh"});
-    Play("enter");
+    TutorialTest::SetUp();
     PlayerMgr::Inst().Reset();
     StageMgr::Inst().State = StageState::None;
     Win().InitOnce();

@@ -3,7 +3,7 @@
 #include "engine/scene/Time.h"
 #include "player/PlayerMgr.h"
 #include "stage/CameraMgr.h"
-#include "support/PlayTest.h"
+#include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
 
@@ -11,20 +11,11 @@ namespace {
 
 using enum TutorialPhase;
 
-TutorialMgr& Tutorial() {
-  return TutorialMgr::Inst();
-}
-
-CGUI_TutorialWin& Win() {
-  return *Window<CGUI_TutorialWin>();
-}
-
 // No phase of the game enters the cartoon, so the test puts the player in it as the game frame would.
-class CartoonSlow : public PlayTest {
+class CartoonSlow : public TutorialTest {
  protected:
   void SetUp() override {
-    Start({.account = "fresh"});
-    Play("enter");
+    TutorialTest::SetUp();
     PlayerMgr::Inst().Reset();
     CameraMgr::Inst().Reset();
     Tutorial().TutorialType = Tutorial_Intro;
@@ -33,8 +24,6 @@ class CartoonSlow : public PlayTest {
     Win().ProgressIntro();
     m_Start = engine::Time::RealNow();
   }
-
-  void TearDown() override { Tutorial().TutorialType = Tutorial_End; }
 
   void At(double seconds) { Driver().Wait(seconds - (engine::Time::RealNow() - m_Start)); }
 

@@ -12,7 +12,7 @@
 #include "stage/BubbleText.h"
 #include "stage/CameraMgr.h"
 #include "stage/StageMgr.h"
-#include "support/PlayTest.h"
+#include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
@@ -21,26 +21,13 @@ namespace {
 
 using enum TutorialPhase;
 
-TutorialMgr& Tutorial() {
-  return TutorialMgr::Inst();
-}
-
-CGUI_TutorialWin& Win() {
-  return *Window<CGUI_TutorialWin>();
-}
-
 // The game frame's start in the opening phase, on a field cleared of the stage that was running.
-class OpeningSlow : public PlayTest {
+class OpeningSlow : public TutorialTest {
  protected:
-  void SetUp() override {
-    Start({.account = "fresh"});
-    Play("enter");
-  }
-
   void TearDown() override {
     engine::Time::Scale(1);
     PlayerMgr::Inst().NowTimeScale = 1;
-    Tutorial().TutorialType = Tutorial_End;
+    TutorialTest::TearDown();
   }
 
   void StartOpening() {

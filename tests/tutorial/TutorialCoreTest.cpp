@@ -8,7 +8,7 @@
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
 #include "stage/StageMgr.h"
-#include "support/PlayTest.h"
+#include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
@@ -17,24 +17,15 @@ namespace {
 
 using enum TutorialPhase;
 
-TutorialMgr& Tutorial() {
-  return TutorialMgr::Inst();
-}
-
 // A player past the tutorial, in a calm moment, with the tutorial window set up but not shown.
-class TutorialCore : public PlayTest {
+class TutorialCore : public TutorialTest {
  protected:
   void SetUp() override {
-    Start({.account = "fresh"});
-    Play("enter");
-    Window<CGUI_TutorialWin>()->InitOnce();
+    TutorialTest::SetUp();
+    Win().InitOnce();
   }
 
-  CGUI_TutorialWin& Win() { return *Window<CGUI_TutorialWin>(); }
-
-  std::string Shown(std::string_view path) const {
-    return Window<CGUI_TutorialWin>()->MemWin->Find<engine::Label>(path)->Text();
-  }
+  static std::string Shown(std::string_view path) { return Win().MemWin->Find<engine::Label>(path)->Text(); }
 
   // Shows the window and one line of the phase, as a lesson does.
   void Say(TutorialPhase phase, int line) {
@@ -43,8 +34,6 @@ class TutorialCore : public PlayTest {
     Win().TutorialTextFlow = line;
     Win().PlayNextTextPopUp();
   }
-
-  void TearDown() override { Tutorial().TutorialType = Tutorial_End; }
 };
 
 std::vector<const DBTutorial*> LinesOf(TutorialPhase phase) {

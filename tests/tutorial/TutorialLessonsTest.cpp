@@ -9,7 +9,7 @@
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
 #include "stage/StageMgr.h"
-#include "support/PlayTest.h"
+#include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/CGUI_VedanTextPopupWin.h"
 #include "tutorial/TutorialMgr.h"
@@ -20,10 +20,6 @@
 namespace {
 
 using enum TutorialPhase;
-
-TutorialMgr& Tutorial() {
-  return TutorialMgr::Inst();
-}
 
 PlayerMgr& Player() {
   return PlayerMgr::Inst();
@@ -41,17 +37,12 @@ BigInteger FirstHeroLevels(int levels) {
 }
 
 // A player past the tutorial on a calm stage, whose phase the test sets.
-class Lessons : public PlayTest {
+class Lessons : public TutorialTest {
  protected:
   void SetUp() override {
-    Start({.account = "fresh"});
-    Play("enter");
-    Window<CGUI_TutorialWin>()->InitOnce();
+    TutorialTest::SetUp();
+    Win().InitOnce();
   }
-
-  void TearDown() override { Tutorial().TutorialType = Tutorial_End; }
-
-  CGUI_TutorialWin& Win() { return *Window<CGUI_TutorialWin>(); }
 
   void Begin(TutorialPhase phase) {
     Tutorial().TutorialType = phase;
