@@ -16,7 +16,6 @@ struct State {
   std::vector<InputEvent> queued;
   std::vector<InputEvent> current;
   Vec2 pointer;
-  bool held = false;
   std::optional<Rect> textField;
   std::vector<Action> backCaptors;
 } state;
@@ -41,9 +40,9 @@ void Input::Post(InputEvent event) {
 void Input::BeginFrame() {
   state.current = std::exchange(state.queued, {});
   for (const InputEvent& event : state.current) {
-    const bool isButton = event.kind == Kind::PointerDown || event.kind == Kind::PointerUp;
-    if (isButton) state.held = event.kind == Kind::PointerDown;
-    if (isButton || event.kind == Kind::PointerMove) state.pointer = event.position;
+    const bool isPointer =
+        event.kind == Kind::PointerDown || event.kind == Kind::PointerUp || event.kind == Kind::PointerMove;
+    if (isPointer) state.pointer = event.position;
   }
   HandBackToCaptor();
 }
@@ -58,18 +57,6 @@ std::span<const InputEvent> Input::Events() {
 
 Vec2 Input::Pointer() {
   return state.pointer;
-}
-
-bool Input::PointerHeld() {
-  return state.held;
-}
-
-bool Input::PointerPressed() {
-  return Happened(Kind::PointerDown);
-}
-
-bool Input::PointerReleased() {
-  return Happened(Kind::PointerUp);
 }
 
 bool Input::BackPressed() {

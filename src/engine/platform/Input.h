@@ -39,10 +39,7 @@ class Input {
 
   static std::span<const InputEvent> Events();
   static Vec2 Pointer();
-  static bool PointerHeld();
   // True only in the frame in which it happened.
-  static bool PointerPressed();
-  static bool PointerReleased();
   static bool BackPressed();
   // Gives the back key to the newest such handler, and to nobody else, until the Tracked object it is bound to is gone.
   static void CaptureBack(Action handler);

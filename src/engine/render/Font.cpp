@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "base/Text.h"
 #include "engine/assets/Package.h"
 #include "engine/render/GlyphRaster.h"
 #include "engine/render/Sdl.h"
@@ -119,12 +118,6 @@ bool Font::HasGlyph(char32_t character) {
 
 float Font::Advance(char32_t character, float size) {
   return FactsOf(character).advance * size / kMeasuringSize;
-}
-
-float Font::Measure(std::string_view text, float size) {
-  float width = 0;
-  for (const char32_t character : Text::Decode(text)) width += Advance(character, size);
-  return width;
 }
 
 // This puts the middle of capitals, digits and Hangul on the middle of the line.

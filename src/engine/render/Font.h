@@ -12,8 +12,6 @@ class Font {
 
   // How far the pen moves after the character.
   static float Advance(char32_t character, float size);
-  // The width of one line of UTF-8 text without markup.
-  static float Measure(std::string_view text, float size);
 
   // From the top of a line down to its baseline.
   static float Ascent(float size);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <optional>
 
@@ -31,7 +30,6 @@ class Listener : public Component {
   Handler OnDragEnd;
 
   int Argument = 0;
-  std::any Payload;
 
   // The size of the area to tap, where it is not that of the widget.
   std::optional<Vec2> HitSize;

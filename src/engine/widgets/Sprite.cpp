@@ -37,10 +37,6 @@ void Sprite::SpriteName(std::string_view name) {
   if (name != SpriteName()) m_Image = Image::Get(name);
 }
 
-void Sprite::UseNativeSize() {
-  if (m_Image) Size = m_Image->Size;
-}
-
 bool Sprite::HasBorders() const {
   return m_Image->Border.left + m_Image->Border.top + m_Image->Border.right + m_Image->Border.bottom > 0;
 }

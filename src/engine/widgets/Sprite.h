@@ -31,8 +31,6 @@ class Sprite : public Widget {
   const Image* Texture() const { return m_Image; }
   void Texture(const Image* image) { m_Image = image; }
 
-  // Gives the box the picture's own size.
-  void UseNativeSize();
   // Whether it is a board or button, which hides what lies behind its box.
   bool IsBacking() const;
 
