@@ -54,12 +54,6 @@ int64_t BigInteger::ToInt64() const {
   return Sign() < 0 ? Limits::min() : Limits::max();
 }
 
-double BigInteger::ToDouble() const {
-  long exponent = 0;
-  const double fraction = mpz_get_d_2exp(&exponent, m_Value);
-  return std::scalbln(fraction, exponent);
-}
-
 BigInteger& BigInteger::operator+=(const BigInteger& other) {
   mpz_add(m_Value, m_Value, other.m_Value);
   return *this;

@@ -40,7 +40,6 @@ class BigInteger {
   // These two stop at the limits of their type.
   int ToInt() const;
   int64_t ToInt64() const;
-  double ToDouble() const;
 
   int Sign() const { return mpz_sgn(m_Value); }
   BigInteger Abs() const { return Sign() < 0 ? -*this : *this; }

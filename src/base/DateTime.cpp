@@ -69,10 +69,6 @@ TimeSpan DateTime::SystemZoneOffset() {
   return TimeSpan(local.tm_gmtoff * TimeSpan::kTicksPerSecond);
 }
 
-int64_t DateTime::UnixSeconds() const {
-  return m_Ticks / TimeSpan::kTicksPerSecond - kUnixEpochSecond;
-}
-
 int DateTime::Year() const {
   return static_cast<int>(CalendarDate(*this).year());
 }

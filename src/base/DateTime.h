@@ -73,7 +73,6 @@ class DateTime {
   static TimeSpan SystemZoneOffset();
 
   constexpr int64_t Ticks() const { return m_Ticks; }
-  int64_t UnixSeconds() const;
   int Year() const;
   int Month() const;
   int Day() const;
