@@ -71,13 +71,15 @@ class CGUI_TutorialWin : public INGUIWin {
   void OnClickUpgradeMaskTouchArea();
   void OnClickQuestMaskTouchArea();
 
-  // The job, medal and rebirth lessons and the evolve demonstration (TutorialGrowthLessons.cpp).
+  // The job lesson and the reward step after it (TutorialJobLesson.cpp).
   void ProgressQuest();
   void ProgressReward();
-  void ProgressMedal();
-  void ProgressRebirth();
   void OnClickQuestBtn();
   void OnClickQuestStartBtn();
+
+  // The medal and rebirth lessons and the evolve demonstration (TutorialGrowthLessons.cpp).
+  void ProgressMedal();
+  void ProgressRebirth();
   void OnClickHeroInfoOpenBtn();
   void OnClickMedalBtn();
   void OnClickEvolveTabBtn();
@@ -201,7 +203,7 @@ class CGUI_TutorialWin : public INGUIWin {
   // The mask group with the upgrade mask, the tab mask, both or neither; never the quest mask.
   void ShowReinforceMasks(bool upgrade, bool tab);
 
-  // The job, medal and rebirth lessons and the evolve demonstration.
+  // The medal and rebirth lessons and the evolve demonstration.
   void BindEvolvePopup(engine::Object& popup);
   void HideLessonMasks();
   void ShowEvolveDemonstration();

@@ -1,5 +1,5 @@
 // The lessons told in the text popup: rebirth at stage 30, and medals once reborn, which ends the tutorial. Also the
-// job lesson and the evolve demonstration, which no phase of the game enters.
+// evolve demonstration, which no phase of the game enters.
 #include <algorithm>
 #include <memory>
 
@@ -23,9 +23,6 @@
 #include "ui/heroes/HeroCell.h"
 #include "ui/heroes/HeroSheet.h"
 #include "ui/lobby/CGUI_BottomWin.h"
-#include "ui/lobby/CGUI_MainUIWin.h"
-#include "ui/rewards/CGUI_QuestWin.h"
-#include "ui/rewards/QuestCell.h"
 
 namespace {
 
@@ -42,18 +39,9 @@ constexpr int kEvolveLastLine = 11;
 constexpr int kEvolveShown = 12;
 constexpr int kEvolveClosingLine = 13;
 constexpr int kEvolveEnd = 14;
-// Steps of the job lesson.
-constexpr int kJobSkippedLine = 2;
-constexpr int kJobPointer = 10;
-constexpr int kJobStarted = 11;
-constexpr int kJobHeroPointer = 13;
-constexpr int kJobEnd = 16;
 
 // Values reported to the server.
-constexpr int kFirstPartDone = 1;
 constexpr int kEvolveDone = 5;
-constexpr int kJobLessonPointed = 106;
-constexpr int kJobLessonDone = 107;
 constexpr int kRebirthLessonDone = 108;
 constexpr int kMedalLessonDone = 109;
 
@@ -66,11 +54,6 @@ constexpr float kStarWidth = 16;
 Ref<HeroCell> FirstHeroRow() {
   const auto heroes = Window<CGUI_HeroWin>();
   return heroes && heroes->MemScroll ? heroes->MemScroll->FirstRow<HeroCell>() : nullptr;
-}
-
-Ref<QuestCell> FirstJobRow() {
-  const auto jobs = Window<CGUI_QuestWin>();
-  return jobs && jobs->MemScroll ? jobs->MemScroll->FirstRow<QuestCell>() : nullptr;
 }
 
 void HideTabCover() {
@@ -238,57 +221,4 @@ void CGUI_TutorialWin::SettingEvolvePopupAndOpen(int index) {
 
 void CGUI_TutorialWin::CloseEvolvePopup() {
   m_Evolve_Popup->Active(false);
-}
-
-void CGUI_TutorialWin::ProgressQuest() {
-  const int step = TutorialTextFlow;
-  if (step == 0) {
-    const auto hud = Window<CGUI_MainUIWin>();
-    if (hud) hud->MemWin->Active(true);
-    TextPopUpBG->Active(false);
-    if (hud) hud->SettingDisplayLabel();
-    PlayNextTextPopUp();
-  } else if (step == kJobSkippedLine) {
-    PlayNextTextPopUp();
-    ++TutorialTextFlow;
-  } else if (step == kJobPointer || step == kJobHeroPointer) {
-    OffAllAni();
-    SettingTextCheckBtnOnOff(false);
-    (step == kJobPointer ? QuestTapBtn : HeroTapBtn)->Active(true);
-  } else if (step == kJobStarted) {
-    NetworkManager::Inst().RequestTutorialLogging(kJobLessonPointed);
-    PlayNextTextPopUp();
-  } else if (step == kJobEnd) {
-    HandOver(Tutorial_Reward, kJobLessonDone);
-    TutorialTextFlow = 0;
-    ProgressTutorial();
-  } else if (step > 0 && step < kJobEnd) {
-    PlayNextTextPopUp();
-  }
-}
-
-void CGUI_TutorialWin::ProgressReward() {
-  if (TutorialTextFlow != 0) return;
-  MemWin->Active(false);
-  NetworkManager::Inst().RequestTutorialDone(kFirstPartDone);
-}
-
-void CGUI_TutorialWin::OnClickQuestBtn() {
-  if (TutorialMgr::Inst().TutorialType != Tutorial_Quest || TutorialTextFlow != kJobPointer) return;
-  if (const Ref<QuestCell> row = FirstJobRow()) row->OnClickTutorialGoldBtn();
-  engine::Listener& listener = engine::Listener::Of(QuestBtn);
-  if (listener.Argument == 0) {
-    listener.Argument = 1;
-    QuestBtn->Find<engine::Label>("Quest_Btn_Label")->Key("업그레이드!");
-  } else if (listener.Argument == 1) {
-    QuestBtn->Active(false);
-    QuestStartBtn->Active(true);
-  }
-}
-
-void CGUI_TutorialWin::OnClickQuestStartBtn() {
-  if (const Ref<QuestCell> row = FirstJobRow()) row->OnClickTutorialTextureBtn();
-  SettingTextCheckBtnOnOff(true);
-  QuestStartBtn->Active(false);
-  PlayNextTextPopUp();
 }
