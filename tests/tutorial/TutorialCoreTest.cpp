@@ -226,36 +226,32 @@ TEST_F(TutorialCore, TheWindowsOwnDispatchRunsNothingAtTheEnd) {
 
 namespace {
 
-// Every line of the text popup fits its frame, in both languages.
-class TutorialLook : public PlayTest, public testing::WithParamInterface<const char*> {};
+// The tutorial window, set up and shown over a fresh account's game, in each language.
+class TutorialLook : public PlayTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    Start({.account = "fresh", .language = GetParam()});
+    Play("enter");
+    Window<CGUI_TutorialWin>()->InitOnce();
+    OpenWindow<CGUI_TutorialWin>();
+  }
 
+  void TearDown() override { TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End; }
+};
+
+// Every line of the text popup fits its frame.
 TEST_P(TutorialLook, EveryLineFitsTheTextPopup) {
-  Start({.account = "fresh", .language = GetParam()});
-  Play("enter");
   auto& window = *Window<CGUI_TutorialWin>();
-  window.InitOnce();
-  OpenWindow<CGUI_TutorialWin>();
   for (const DBTutorial& row : DBMgr::Inst().GetAll<DBTutorial>()) {
     window.TextPopUpOpen(row);
     window.MemWin->Find<engine::Typewriter>("Text_Label")->Finish();
     Driver().Frame();
     Play("audit");
   }
-  TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialLook, testing::Values("en", "ko"));
-
-}  // namespace
-
-namespace {
-
 TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
-  Start({.account = "fresh", .language = GetParam()});
-  Play("enter");
   auto& window = *Window<CGUI_TutorialWin>();
-  window.InitOnce();
-  OpenWindow<CGUI_TutorialWin>();
   const Ref<engine::Object> buttons = window.MemWin->Find("Button_Group");
   for (engine::Object* pointer : buttons->Children()) {
     pointer->Active(true);
@@ -281,8 +277,9 @@ TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
   Driver().Frame();
   Play("audit");
   if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/mask-{0}.png", GetParam()));
-  TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLook, testing::Values("en", "ko"));
 
 }  // namespace
 
