@@ -213,6 +213,9 @@ class CGUI_TutorialWin : public INGUIWin {
 
   // The intro cartoon.
   void EndCartoonMove(engine::Tween move, Action endPose, bool byFade);
+  // A step's move along x, or zoom, to `to`; `to` is also the pose that ends it.
+  void CartoonPan(const Ref<engine::Object>& object, Vec3 to, float seconds, bool byFade);
+  void CartoonZoom(const Ref<engine::Object>& object, Vec3 to, float seconds, bool byFade);
   void CartoonStepEnded(bool byFade);
 
   Ref<engine::Object> m_Cartoon_NextBtn;

@@ -21,11 +21,9 @@ constexpr float kFadeSeconds = 1;
 constexpr float kLongFadeSeconds = 1.5f;
 
 // Figure 1 is wider than the screen: it pans to this x, and comes back in from the right.
-constexpr float kPanEndX = -146;
-constexpr Vec3 kPanEnd{kPanEndX, 0, 0};
+constexpr Vec3 kPanEnd{-146, 0, 0};
 constexpr Vec3 kReturnStart{868, 0, 0};
-constexpr float kBusStopX = 104;
-constexpr Vec3 kBusStop{kBusStopX, 0, 0};
+constexpr Vec3 kBusStop{104, 0, 0};
 
 constexpr Vec3 kCaptionUnseen = Vec3::All(0.0001f);
 constexpr Vec3 kCaptionStamp = Vec3::All(0.1f);
@@ -54,6 +52,25 @@ void Log(int state) {
 
 void Reveal(const Ref<Object>& object, bool shown = true) {
   if (object) object->Active(shown);
+}
+
+// Fades the sprite in over the screen and out again on the real clock: `atBlack` runs in between, and `atClear` just
+// before it is put away. Nothing happens without a sprite.
+void FadeThrough(const Ref<engine::Sprite>& fade, float seconds, Action atBlack, Action atClear) {
+  if (!fade) return;
+  fade->Alpha(0);
+  fade->Owner().Active(true);
+  Tween::Value(fade->Owner(), 0, 1, seconds, [fade](float alpha) { fade->Alpha(alpha); })
+      .RealTime()
+      .Then([fade, seconds, atBlack, atClear] {
+        atBlack();
+        Tween::Value(fade->Owner(), 1, 0, seconds, [fade](float alpha) { fade->Alpha(alpha); })
+            .RealTime()
+            .Then([fade, atClear] {
+              atClear();
+              fade->Owner().Active(false);
+            });
+      });
 }
 
 }  // namespace
@@ -96,53 +113,37 @@ void CGUI_TutorialWin::ProgressIntro() {
         SoundMgr::Inst().Stop();
         Sound(SoundType::Talbeck_high_school);
         if (Tutorial_Cartoon_Fade) Tutorial_Cartoon_Fade->Alpha(0);
-        EndCartoonMove(
-            Tween::MoveLocalX(m_Intro_One, kPanEndX, 2), [this] { m_Intro_One->LocalPosition(kPanEnd); },
-            /*byFade=*/true);
+        CartoonPan(m_Intro_One, kPanEnd, 2, /*byFade=*/true);
       }).RealTime();
       return;
     case 1:
       Sound(SoundType::synopsis_scene_2);
       Log(101);
-      return EndCartoonMove(
-          Tween::MoveLocalX(m_Intro_Two, kBusStopX, 0.8f), [this] { m_Intro_Two->LocalPosition(kBusStop); },
-          /*byFade=*/false);
+      return CartoonPan(m_Intro_Two, kBusStop, 0.8f, /*byFade=*/false);
     case 2:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(
-          Tween::Scale(m_Intro_Scene_Two_TextObj, kCaptionShown, 0.5f),
-          [this] { m_Intro_Scene_Two_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return CartoonZoom(m_Intro_Scene_Two_TextObj, kCaptionShown, 0.5f, /*byFade=*/true);
     case 3:
       Log(102);
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(
-          Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
-          /*byFade=*/false);
+      return CartoonZoom(m_Intro_Three, kCloseUp, 1, /*byFade=*/false);
     case 4:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(
-          Tween::Scale(m_Intro_Scene_Three_TextObj, kCaptionShown, 0.2f),
-          [this] { m_Intro_Scene_Three_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return CartoonZoom(m_Intro_Scene_Three_TextObj, kCaptionShown, 0.2f, /*byFade=*/true);
     case 5:
       Log(103);
       Sound(SoundType::synopsis_scene_4);
-      return EndCartoonMove(
-          Tween::Scale(m_Intro_Three, kCloseUp, 1), [this] { m_Intro_Three->LocalScale(kCloseUp); },
-          /*byFade=*/false);
+      return CartoonZoom(m_Intro_Three, kCloseUp, 1, /*byFade=*/false);
     case 6:
       SoundMgr::Inst().PlaySynopsis();
-      return EndCartoonMove(
-          Tween::Scale(m_Intro_Scene_Four_TextObj, kCaptionShown, 0.2f),
-          [this] { m_Intro_Scene_Four_TextObj->LocalScale(kCaptionShown); }, /*byFade=*/true);
+      return CartoonZoom(m_Intro_Scene_Four_TextObj, kCaptionShown, 0.2f, /*byFade=*/true);
     case 7:
       Sound(SoundType::synopsis_scene_5);
       m_Intro_One->LocalPosition(kReturnStart);
       Reveal(m_Intro_One);
       m_Intro_One_Ani->Restart("scene_2", /*loop=*/false);
       Reveal(m_Intro_Three, false);
-      return EndCartoonMove(
-          Tween::MoveLocalX(m_Intro_One, kPanEndX, 1), [this] { m_Intro_One->LocalPosition(kPanEnd); },
-          /*byFade=*/true);
+      return CartoonPan(m_Intro_One, kPanEnd, 1, /*byFade=*/true);
     case kLastStep:
       Log(104);
       TutorialTextFlow = 0;
@@ -209,6 +210,16 @@ void CGUI_TutorialWin::EndCartoonMove(Tween move, Action endPose, bool byFade) {
   });
 }
 
+void CGUI_TutorialWin::CartoonPan(const Ref<Object>& object, Vec3 to, float seconds, bool byFade) {
+  EndCartoonMove(
+      Tween::MoveLocalX(object, to.x, seconds), [object, to] { object->LocalPosition(to); }, byFade);
+}
+
+void CGUI_TutorialWin::CartoonZoom(const Ref<Object>& object, Vec3 to, float seconds, bool byFade) {
+  EndCartoonMove(
+      Tween::Scale(object, to, seconds), [object, to] { object->LocalScale(to); }, byFade);
+}
+
 void CGUI_TutorialWin::CartoonStepEnded(bool byFade) {
   ++TutorialTextFlow;
   m_isEndCartoonMove = false;
@@ -219,13 +230,9 @@ void CGUI_TutorialWin::CartoonStepEnded(bool byFade) {
 }
 
 void CGUI_TutorialWin::PlayIntroFade() {
-  const Ref<engine::Sprite> fade = Tutorial_Cartoon_Fade;
-  if (!fade) return;
-  fade->Alpha(0);
-  fade->Owner().Active(true);
-  Tween::Value(fade->Owner(), 0, 1, kFadeSeconds, [fade](float alpha) { fade->Alpha(alpha); })
-      .RealTime()
-      .Then([this, fade] {
+  FadeThrough(
+      Tutorial_Cartoon_Fade, kFadeSeconds,
+      [this] {
         if (InIntro()) {
           SettingImg();
         } else if (InOpening()) {
@@ -233,12 +240,9 @@ void CGUI_TutorialWin::PlayIntroFade() {
           ProgressIntro();
           StageMgr::Inst().SetTutorial();
         }
-        Tween::Value(fade->Owner(), 1, 0, kFadeSeconds, [fade](float alpha) { fade->Alpha(alpha); })
-            .RealTime()
-            .Then([this, fade] {
-              if (InIntro()) ProgressIntro();
-              fade->Owner().Active(false);
-            });
+      },
+      [this] {
+        if (InIntro()) ProgressIntro();
       });
 }
 
@@ -250,19 +254,12 @@ void CGUI_TutorialWin::OnClickCartoonNext() {
 }
 
 void CGUI_TutorialWin::PlayTutorialFade() {
-  const Ref<engine::Sprite> fade = Tutorial_Cartoon_Fade;
-  if (!fade) return;
-  fade->Alpha(0);
-  fade->Owner().Active(true);
-  Tween::Value(fade->Owner(), 0, 1, kLongFadeSeconds, [fade](float alpha) { fade->Alpha(alpha); })
-      .RealTime()
-      .Then([this, fade] {
-        if (InOpening()) {
-          StageMgr::Inst().SetTutorial();
-          Reveal(m_Cartoon_Group, false);
-        }
-        Tween::Value(fade->Owner(), 1, 0, kLongFadeSeconds, [fade](float alpha) { fade->Alpha(alpha); })
-            .RealTime()
-            .Then([fade] { fade->Owner().Active(false); });
-      });
+  FadeThrough(Tutorial_Cartoon_Fade, kLongFadeSeconds,
+              [this] {
+                if (InOpening()) {
+                  StageMgr::Inst().SetTutorial();
+                  Reveal(m_Cartoon_Group, false);
+                }
+              },
+              {});
 }
