@@ -257,15 +257,12 @@ TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
     pointer->Active(true);
     Driver().Frame();
     Play("audit");
-    if (std::getenv("VEDAN_TUTORIAL_SHOTS"))
-      Play(Format("shot /tmp/tc/pointer-{0}-{1}.png", pointer->Name, GetParam()));
     pointer->Active(false);
   }
   // The door covers the pages, and nothing else even when it is raised.
   const Ref<engine::Object> door = window.MemWin->Find("Tutorial_Door");
   door->Active(true);
   Driver().Frame();
-  if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/door-{0}.png", GetParam()));
   Play("expect shown Tutorial_Door");
   door->LocalPosition({0, 448, 0});
   Driver().Frame();
@@ -276,7 +273,6 @@ TEST_P(TutorialLook, EveryPointerAndTheSkipFitTheScreen) {
   window.OpenTutorialMask(1);
   Driver().Frame();
   Play("audit");
-  if (std::getenv("VEDAN_TUTORIAL_SHOTS")) Play(Format("shot /tmp/tc/mask-{0}.png", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialLook, testing::Values("en", "ko"));
