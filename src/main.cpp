@@ -58,7 +58,8 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
 int main(int argc, char** argv) try {
   // Pictures are decoded into large buffers that live only until they are on the graphics processor. Left to itself,
   // the allocator soon serves such sizes from the heap, where freed ones stay with the program; this keeps them apart.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // A lower bound would also cost the first frame time, in faults on fresh pages.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
   std::filesystem::path dataFolder;
   std::optional<Endpoint> endpoint;
   std::string scene;
