@@ -1,4 +1,7 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
+#include <future>
 #include <optional>
 
 #include "app/Game.h"
@@ -32,14 +35,20 @@ Endpoint ParseEndpoint(const std::string& text) {
 // Without another server to play on, the game brings its own.
 engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<Endpoint> endpoint) {
   engine::Package::Root();
-  engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
-
+  Game::Prepare();
   std::optional<server::TcpServer> localServer;
-  if (!endpoint) {
-    localServer.emplace(server::Options{.database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed()});
-    endpoint = {server::TcpServer::kLoopback, localServer->Port()};
-  }
-  const engine::Host::Exit exit = engine::Host::Run("Vedan", [&] { Game::Start(endpoint->host, endpoint->port); });
+  // Opening the window takes longest, so the settings and the server open meanwhile.
+  std::future<void> opening = std::async(std::launch::async, [&] {
+    engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
+    if (!endpoint) {
+      localServer.emplace(server::Options{.database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed()});
+      endpoint = {server::TcpServer::kLoopback, localServer->Port()};
+    }
+  });
+  const engine::Host::Exit exit = engine::Host::Run("Vedan", [&] {
+    opening.get();
+    Game::Start(endpoint->host, endpoint->port);
+  });
   Game::Stop();
   return exit;
 }
@@ -47,6 +56,10 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // Pictures are decoded into large buffers that live only until they are on the graphics processor. Left to itself,
+  // the allocator soon serves such sizes from the heap, where freed ones stay with the program; this keeps them apart.
+  // A lower bound would also cost the first frame time, in faults on fresh pages.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
   std::filesystem::path dataFolder;
   std::optional<Endpoint> endpoint;
   std::string scene;

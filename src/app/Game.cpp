@@ -3,6 +3,7 @@
 #include "app/CFrameIntro.h"
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
+#include "app/TitleSceneMain.h"
 #include "core/Constant.h"
 #include "core/Singletons.h"
 #include "core/Util.h"
@@ -15,6 +16,10 @@
 #include "net/NetworkManager.h"
 
 namespace Game {
+
+void Prepare() {
+  TitleSceneMain::Prefetch();
+}
 
 void Start(const std::string& serverHost, int serverPort) {
   engine::Pointer::ClickSound([] { SoundMgr::Inst().PlayOneShot(SoundType::btn_Click); });

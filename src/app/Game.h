@@ -6,6 +6,9 @@
 
 namespace Game {
 
+// Before the window opens: starts reading the largest pictures of the title.
+void Prepare();
+
 // Loads the title scene, which connects to that server. The settings store is open by now, and frames follow.
 void Start(const std::string& serverHost, int serverPort);
 

@@ -11,6 +11,7 @@
 #include "engine/assets/Layouts.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
@@ -53,6 +54,11 @@ const char* LogoSkin() {
   }
 }
 
+// The logo's word, as its skins in the title's rig choose it.
+const char* LogoWord() {
+  return engine::Device::Language() == engine::SystemLanguage::Korean ? "title/word_korean" : "title/word";
+}
+
 void SoundFlourish(Skeleton& lead) {
   lead.OnEvent([&lead](const std::string&) {
     if (lead.Animation() == kFlourish) SoundMgr::Inst().PlayOneShot(SoundType::mach);
@@ -60,6 +66,10 @@ void SoundFlourish(Skeleton& lead) {
 }
 
 }  // namespace
+
+void TitleSceneMain::Prefetch() {
+  engine::Image::Prefetch({"title/sky", "title/street", "title/burst", LogoWord()});
+}
 
 void TitleSceneMain::OnCreate() {
   BindLoginWindow();

@@ -13,6 +13,9 @@ class Sprite;
 // the game.
 class TitleSceneMain : public engine::Component {
  public:
+  // Before the window opens: starts reading the largest pictures that the title's first frame shows.
+  static void Prefetch();
+
   // The street is an endless chain of pieces, which ask for these as they pass.
   void AddFrontObj();
   void RemoveFrontObj();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -168,6 +169,39 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
   }
   EXPECT_TRUE(Font::HasGlyph(U'갃'));
   EXPECT_FALSE(Font::HasGlyph(U'ก'));
+}
+
+TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours) {
+  constexpr Pixel kRed{200, 0, 0, 255};
+  constexpr Pixel kBlue{0, 0, 100, 255};
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  constexpr Pixel kClear{};
+
+  Bitmap odd(3, 3);
+  odd.At(0, 0) = kRed;
+  odd.At(1, 1) = kBlue;
+  odd.At(2, 2) = kWhite;
+  const Bitmap half = odd.Halved();
+  ASSERT_EQ(half.Width(), 2);
+  ASSERT_EQ(half.Height(), 2);
+  EXPECT_EQ(half.At(0, 0), (Pixel{100, 0, 50, 128}));
+  EXPECT_EQ(half.At(1, 0), kClear);
+  EXPECT_EQ(half.At(1, 1), kWhite);
+
+  Bitmap square(4, 4);
+  square.At(0, 0) = square.At(1, 0) = kRed;
+  square.At(3, 3) = kBlue;
+  const Bitmap guarded = square.Guarded();
+  ASSERT_EQ(guarded.Width(), 6);
+  ASSERT_EQ(guarded.Height(), 6);
+  const struct {
+    int x, y;
+    Pixel expected;
+  } cases[] = {
+      {0, 0, kRed},           {5, 5, kBlue},  {2, 2, {200, 0, 0, 0}}, {3, 2, {200, 0, 0, 0}},
+      {3, 3, {0, 0, 100, 0}}, {2, 3, kClear}, {4, 1, kClear},         {4, 3, {0, 0, 100, 0}},
+  };
+  for (const auto& [x, y, expected] : cases) EXPECT_EQ(guarded.At(x, y), expected) << x << "," << y;
 }
 
 TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "engine/assets/Package.h"
 #include "engine/render/Display.h"
 #include "engine/render/GlyphRaster.h"
@@ -14,6 +16,9 @@
 namespace engine {
 namespace {
 
+// The page starts small and doubles, up to the largest, while what is shown keeps filling it quickly.
+constexpr int kFirstPageWidth = 2048;
+constexpr int kFirstPageHeight = 1024;
 constexpr int kPageWidth = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kMostPixelsOnPage = 512 * 512;
@@ -25,7 +30,7 @@ Vec2 SizeOf(const Bitmap& bitmap) {
 
 Bitmap Load(const Image& image) {
   if (&image == &Image::White()) return Bitmap(4, 4, {255, 255, 255, 255});
-  auto bitmap = Bitmap::FromPng(Package::Find("pictures/" + image.Name + ".png").value_or(""));
+  auto bitmap = image.Pixels();
   if (!bitmap) Package::ReportMissing("picture file", image.Name);
   return std::move(bitmap).value_or(Bitmap());
 }
@@ -33,23 +38,33 @@ Bitmap Load(const Image& image) {
 }  // namespace
 
 struct Atlas::Page {
-  explicit Page(const Display& display)
-      : width(std::min(kPageWidth, display.LargestTexture())),
-        texture(display.CreateTexture(width, kPageHeight)),
+  Page(const Display& display, int wantedWidth, int wantedHeight)
+      : width(std::min(wantedWidth, display.LargestTexture())),
+        height(std::min(wantedHeight, display.LargestTexture())),
+        texture(display.CreateTexture(width, height)),
         nodes(width) {
     Empty();
   }
 
-  void Empty() { stbrp_init_target(&packer, width, kPageHeight, nodes.data(), width); }
+  void Empty() { stbrp_init_target(&packer, width, height, nodes.data(), width); }
+
+  bool Largest(const Display& display) const {
+    return width >= std::min(kPageWidth, display.LargestTexture()) &&
+           height >= std::min(kPageHeight, display.LargestTexture());
+  }
 
   int width;
+  int height;
   sdl::Owned<SDL_Texture> texture;
   std::vector<stbrp_node> nodes;
   stbrp_context packer;
+  int64_t firstFrame = 0;
 };
 
 Atlas::Atlas(Display& display, std::function<void()> beforeEmptying)
-    : m_Display(display), m_BeforeEmptying(std::move(beforeEmptying)), m_Page(std::make_unique<Page>(display)) {}
+    : m_Display(display),
+      m_BeforeEmptying(std::move(beforeEmptying)),
+      m_Page(std::make_unique<Page>(display, kFirstPageWidth, kFirstPageHeight)) {}
 
 Atlas::~Atlas() = default;
 
@@ -92,7 +107,7 @@ Atlas::Entry Atlas::Upload(const Bitmap& bitmap, Vec2 size) {
     const SDL_Point corner = Allocate(place.w, place.h);
     place.x = corner.x;
     place.y = corner.y;
-    textureSize = {float(m_Page->width), float(kPageHeight)};
+    textureSize = {float(m_Page->width), float(m_Page->height)};
     entry.region.texture = m_Page->texture.get();
   }
   SDL_UpdateTexture(entry.region.texture, &place, &guarded.At(0, 0), place.w * sizeof(Pixel));
@@ -103,11 +118,19 @@ Atlas::Entry Atlas::Upload(const Bitmap& bitmap, Vec2 size) {
 
 SDL_Point Atlas::Allocate(int width, int height) {
   stbrp_rect rect{.w = width, .h = height};
-  if (!stbrp_pack_rects(&m_Page->packer, &rect, 1)) {
+  while (!stbrp_pack_rects(&m_Page->packer, &rect, 1)) {
     m_BeforeEmptying();
     std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.ownTexture; });
-    m_Page->Empty();
-    stbrp_pack_rects(&m_Page->packer, &rect, 1);
+    // A page filled again so soon is too small for what is shown at once.
+    if (m_Frame - m_Page->firstFrame < kFramesToKeep && !m_Page->Largest(m_Display)) {
+      const bool wider = m_Page->width <= m_Page->height;
+      m_Page = std::make_unique<Page>(m_Display, m_Page->width * (wider ? 2 : 1), m_Page->height * (wider ? 1 : 2));
+      Logger::Detail(Format("the picture atlas grows to {0}x{1}", m_Page->width, m_Page->height));
+    } else {
+      m_Page->Empty();
+      if (!stbrp_pack_rects(&m_Page->packer, &rect, 1)) break;
+    }
+    m_Page->firstFrame = m_Frame;
   }
   return {rect.x, rect.y};
 }

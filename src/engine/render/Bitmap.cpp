@@ -40,7 +40,12 @@ class Mix {
 Bitmap::Bitmap(int width, int height, Pixel fill) : m_Width(width), m_Height(height), m_Pixels(width * height, fill) {}
 
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
-  const auto rgba = sdl::Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+  sdl::Owned<SDL_Surface> converted;
+  const SDL_Surface* rgba = &surface;
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = sdl::Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+    rgba = converted.get();
+  }
   for (int y = 0; y < m_Height; ++y) {
     std::memcpy(&At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, m_Width * sizeof(Pixel));
   }
@@ -55,12 +60,20 @@ const Pixel& Bitmap::Nearest(int x, int y) const {
   return At(std::clamp(x, 0, m_Width - 1), std::clamp(y, 0, m_Height - 1));
 }
 
+// Large pictures pass through these two on their way to the screen, so away from the edges, where no neighbour needs
+// clamping, they read the pixels directly.
 Bitmap Bitmap::Halved() const {
   Bitmap half((m_Width + 1) / 2, (m_Height + 1) / 2);
   for (int y = 0; y < half.m_Height; ++y) {
     for (int x = 0; x < half.m_Width; ++x) {
       Mix mix;
-      for (int corner = 0; corner < 4; ++corner) mix.Add(Nearest(2 * x + corner % 2, 2 * y + corner / 2));
+      if (2 * x + 1 < m_Width && 2 * y + 1 < m_Height) {
+        const Pixel* top = &At(2 * x, 2 * y);
+        const Pixel* bottom = top + m_Width;
+        for (const Pixel* corner : {top, top + 1, bottom, bottom + 1}) mix.Add(*corner);
+      } else {
+        for (int corner = 0; corner < 4; ++corner) mix.Add(Nearest(2 * x + corner % 2, 2 * y + corner / 2));
+      }
       half.At(x, y) = mix.WithAlpha((mix.AlphaSum() + 2) / 4);
     }
   }
@@ -70,11 +83,22 @@ Bitmap Bitmap::Halved() const {
 Bitmap Bitmap::Guarded() const {
   Bitmap guarded(m_Width + 2, m_Height + 2);
   for (int y = -1; y <= m_Height; ++y) {
+    const bool edgeRow = y <= 0 || y >= m_Height - 1;
     for (int x = -1; x <= m_Width; ++x) {
-      Pixel& pixel = guarded.At(x + 1, y + 1) = Nearest(x, y);
-      if (pixel.a > 0) continue;
+      Pixel& pixel = guarded.At(x + 1, y + 1);
       Mix mix;
-      for (int around = 0; around < 9; ++around) mix.Add(Nearest(x - 1 + around % 3, y - 1 + around / 3));
+      if (edgeRow || x <= 0 || x >= m_Width - 1) {
+        pixel = Nearest(x, y);
+        if (pixel.a > 0) continue;
+        for (int around = 0; around < 9; ++around) mix.Add(Nearest(x - 1 + around % 3, y - 1 + around / 3));
+      } else {
+        const Pixel* centre = &At(x, y);
+        pixel = *centre;
+        if (pixel.a > 0) continue;
+        for (const Pixel* row : {centre - m_Width, centre, centre + m_Width}) {
+          for (int across = -1; across <= 1; ++across) mix.Add(row[across]);
+        }
+      }
       pixel = mix.WithAlpha(0);
     }
   }

@@ -1,6 +1,10 @@
 #include "engine/render/Image.h"
 
+#include <SDL_image.h>
+
+#include <future>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/assets/Package.h"
@@ -25,7 +29,39 @@ Catalogue ReadCatalogue() {
   return images;
 }
 
+std::optional<Bitmap> Decode(const std::string& name) {
+  return Bitmap::FromPng(Package::Find("pictures/" + name + ".png").value_or(""));
+}
+
+struct Prefetched {
+  std::mutex lock;
+  std::map<std::string, std::future<std::optional<Bitmap>>, std::less<>> pictures;
+} prefetched;
+
 }  // namespace
+
+void Image::Prefetch(std::initializer_list<std::string_view> names) {
+  // The decoder's first use sets it up, which must not happen on two threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  const std::lock_guard hold(prefetched.lock);
+  for (const std::string_view name : names) {
+    if (!Find(name) || prefetched.pictures.contains(name)) continue;
+    prefetched.pictures.emplace(name, std::async(std::launch::async, Decode, std::string(name)));
+  }
+}
+
+std::optional<Bitmap> Image::Pixels() const {
+  std::unique_lock hold(prefetched.lock);
+  const auto found = prefetched.pictures.find(Name);
+  if (found == prefetched.pictures.end()) {
+    hold.unlock();
+    return Decode(Name);
+  }
+  std::future<std::optional<Bitmap>> pixels = std::move(found->second);
+  prefetched.pictures.erase(found);
+  hold.unlock();
+  return pixels.get();
+}
 
 const Image* Image::Find(std::string_view name) {
   static const Catalogue images = ReadCatalogue();

@@ -1,10 +1,13 @@
 // A named picture of the package. Its measures are always at hand; its pixels are read when it is first drawn.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Geometry.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -24,6 +27,12 @@ struct Image {
   static const Image* Get(std::string_view name);
   // Plain white, for flat fills.
   static const Image& White();
+  // Starts reading these pictures on other threads, so that their first drawing finds them ready: for the large ones
+  // that a first frame shows, while the window is still opening.
+  static void Prefetch(std::initializer_list<std::string_view> names);
+
+  // Its pixels at full size, read from the package; none when the file is missing or spoilt.
+  std::optional<Bitmap> Pixels() const;
 
   // The picture at its own size around its pivot.
   Rect Bounds() const { return {-Pivot, Size - Pivot}; }
