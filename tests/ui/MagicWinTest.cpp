@@ -42,7 +42,9 @@ TEST_F(MagicWinSlow, SlotsBeyondTheMagicsOrTheButtonsDoNoHarm) {
   Play("wait 0.2\n expect shown Skill_Open");
 
   window->BuyMagicSlot(2);
-  Play("wait 0.5\n audit\n tap Magic_Slot_Buy_PopUp/Buy_Btn\n until key PublicPoup_Win 슬롯맥스");
+  Play(
+      "wait 0.5\n expect text Magic_Slot_Buy_PopUp/Buy_Btn 500\n audit\n tap Magic_Slot_Buy_PopUp/Buy_Btn\n until key "
+      "PublicPoup_Win 슬롯맥스");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void CGUI_MagicWin::LoadData() {
 
 void CGUI_MagicWin::SetLocalizing() {
   SetText("Magic_Slot_Buy_PopUp/Magic_Buy_Guide", LanguageM::Format("마법슬롯구매설명", Constant::BuyMagicSlotDia));
+  SetText("Magic_Slot_Buy_PopUp/Buy_Label", ToText(Constant::BuyMagicSlotDia));
   ScrollSetting();
 }
 
