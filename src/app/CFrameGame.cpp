@@ -63,15 +63,15 @@ void PrepareMessageBox(PlayerMgr& player) {
 // Where the tutorial goes on, after the last step that the server has recorded.
 TutorialPhase PhaseAfter(int rewardStep, bool reborn) {
   switch (rewardStep) {
-    case 1:
+    case TutorialStep::FirstPart:
       return Tutorial_Skill;
-    case 2:
+    case TutorialStep::Skill:
       return Tutorial_GiveHero;
-    case 3:
+    case TutorialStep::GiveHero:
       return Tutorial_ReinforceHero;
-    case 4:
+    case TutorialStep::Reinforce:
       return reborn ? Tutorial_End : Tutorial_Rebirth;
-    case 5:
+    case TutorialStep::Evolve:
       return Tutorial_End;
     default:
       return reborn ? Tutorial_Medal : Tutorial_Opening;

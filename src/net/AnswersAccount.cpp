@@ -29,10 +29,6 @@ namespace {
 // Stored as "ClientTestversion". Until it is above 100, every start wipes the settings.
 constexpr int kHasAccount = 101;
 
-constexpr int kTutorialFinished = 4;
-constexpr int kTutorialSkipped = 101;
-constexpr int kTutorialClosed = 102;
-
 void MarkNewMail() {
   if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(true);
 }
@@ -180,13 +176,13 @@ void RewardTutorial(int jewels) {
 void OnTutorialDone(const ResponseTutorialDone& answer) {
   if (answer.Hero()) return;
   switch (answer.TutorialDone()) {
-    case kTutorialFinished:
+    case TutorialStep::Reinforce:
       RewardTutorial(answer.RemainJewel());
       break;
-    case kTutorialSkipped:
+    case TutorialStep::Skipped:
       TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_Rebirth;
       break;
-    case kTutorialClosed:
+    case TutorialStep::Closed:
       TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_End;
       break;
   }

@@ -30,8 +30,6 @@ using enum TutorialPhase;
 constexpr int kUnusedLine = 38;
 // Where the pages lie, between the field and the tab bar; the door never shows outside them.
 constexpr Rect kPages{{-360, -520}, {360, 40}};
-// What the server is told when the player skips the tutorial.
-constexpr int kSkipped = 101;
 
 // Speakers of the text rows, as the table names them.
 constexpr std::string_view kTitleCharacter = "베단";
@@ -429,7 +427,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
   NetworkManager& network = NetworkManager::Inst();
   switch (tutorial.TutorialType) {
     case Tutorial_Intro:
-      network.RequestTutorialDone(kSkipped);
+      network.RequestTutorialDone(TutorialStep::Skipped);
       engine::Tween::CancelAll();
       if (const Ref<engine::Object> fade = engine::World::Find("Intro_FadeSprite")) fade->Destroy();
       TutorialTextFlow = 0;
@@ -442,7 +440,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
       RefillJobs();
       break;
     case Tutorial_Opening:
-      network.RequestTutorialDone(kSkipped);
+      network.RequestTutorialDone(TutorialStep::Skipped);
       engine::Tween::CancelAll();
       tutorial.TutorialType = Tutorial_Rebirth;
       engine::Analytics::FirstTime("TutorialOpening");
@@ -461,7 +459,7 @@ void CGUI_TutorialWin::OnClickSkipPopupOk() {
       RefillJobs();
       break;
     case Tutorial_Quest:
-      network.RequestTutorialDone(kSkipped);
+      network.RequestTutorialDone(TutorialStep::Skipped);
       TutorialTextFlow = 0;
       tutorial.TutorialType = Tutorial_Rebirth;
       engine::Analytics::FirstTime("TutorialQuest");

@@ -40,8 +40,7 @@ constexpr int kEvolveShown = 12;
 constexpr int kEvolveClosingLine = 13;
 constexpr int kEvolveEnd = 14;
 
-// Values reported to the server.
-constexpr int kEvolveDone = 5;
+// Steps logged to the server.
 constexpr int kRebirthLessonDone = 108;
 constexpr int kMedalLessonDone = 109;
 
@@ -177,7 +176,7 @@ void CGUI_TutorialWin::OnClickEvolveBtn() {
   if (TutorialMgr::Inst().TutorialType != Tutorial_Medal) return;
   CloseWindow<CGUI_HeroInfoWin>();
   CloseEvolvePopup();
-  NetworkManager::Inst().RequestTutorialDone(kEvolveDone);
+  NetworkManager::Inst().RequestTutorialDone(TutorialStep::Evolve);
 }
 
 void CGUI_TutorialWin::BindEvolvePopup(engine::Object& popup) {

@@ -22,8 +22,7 @@ constexpr int kJobStarted = 11;
 constexpr int kJobHeroPointer = 13;
 constexpr int kJobEnd = 16;
 
-// Values reported to the server.
-constexpr int kFirstPartDone = 1;
+// Steps logged to the server.
 constexpr int kJobLessonPointed = 106;
 constexpr int kJobLessonDone = 107;
 
@@ -65,7 +64,7 @@ void CGUI_TutorialWin::ProgressQuest() {
 void CGUI_TutorialWin::ProgressReward() {
   if (TutorialTextFlow != 0) return;
   MemWin->Active(false);
-  NetworkManager::Inst().RequestTutorialDone(kFirstPartDone);
+  NetworkManager::Inst().RequestTutorialDone(TutorialStep::FirstPart);
 }
 
 void CGUI_TutorialWin::OnClickQuestBtn() {

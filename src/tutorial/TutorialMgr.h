@@ -6,6 +6,18 @@
 
 class CGUI_TutorialWin;
 
+// The tutorial's steps as the server records them (`RequestTutorialDone`) and answers them.
+namespace TutorialStep {
+inline constexpr int FirstPart = 1;
+inline constexpr int Skill = 2;
+inline constexpr int GiveHero = 3;
+// The reinforce lesson: the server pays the tutorial's reward.
+inline constexpr int Reinforce = 4;
+inline constexpr int Evolve = 5;
+inline constexpr int Skipped = 101;
+inline constexpr int Closed = 102;
+}  // namespace TutorialStep
+
 // Where the player stands in the tutorial. It runs no lesson itself: each lesson is a script of the tutorial window,
 // and this only chooses which one runs next.
 class TutorialMgr : public MgrBase<TutorialMgr> {

@@ -267,7 +267,7 @@ void CGUI_TutorialWin::EndOpening() {
   ActivateFade(kEndFadeSeconds);
   TutorialTextFlow = 0;
   TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_Skill;
-  NetworkManager::Inst().RequestTutorialDone(1);
+  NetworkManager::Inst().RequestTutorialDone(TutorialStep::FirstPart);
   SettingTextCheckBtnOnOff(true);
   for (const auto& [key, actor] : m_dictAnim) {
     if (actor) actor->Owner().Destroy();

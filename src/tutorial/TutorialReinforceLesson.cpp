@@ -31,8 +31,6 @@ constexpr int kRowsInView = 4;
 // The step after the hero part, and that after the job list has been shown.
 constexpr int kHeroPartDone = 2;
 constexpr int kJobListShown = 3;
-// What the server is told when the lesson is over; it pays the tutorial's reward.
-constexpr int kReinforceDone = 4;
 
 constexpr std::string_view kTitleCharacter = "베단";
 constexpr std::string_view kSecondLeadFullName = "조렉 풀네임";
@@ -163,7 +161,7 @@ void CGUI_TutorialWin::OnClickUpgradeMaskTouchArea() {
     if (QuestReinforceCnt < kJobPresses) return;
   }
   TutorialMgr::Inst().TutorialType = TutorialPhase::Tutorial_Rebirth;
-  NetworkManager::Inst().RequestTutorialDone(kReinforceDone);
+  NetworkManager::Inst().RequestTutorialDone(TutorialStep::Reinforce);
   StageMgr::Inst().State = StageState::Start;
   TutorialTextFlow = 0;
   ShowTabCover(false);

@@ -20,9 +20,6 @@ constexpr int kTitleCharacter = 153;
 constexpr int kFriend = 3;
 constexpr int kGivenHero = 154;
 
-constexpr int kSkillDone = 2;
-constexpr int kGiveHeroDone = 3;
-
 // The last of the player's units of that hero, if any.
 Ref<FSMObject> SquadMember(int hero) {
   const auto& team = PlayerMgr::Inst().PlayerTeamObj;
@@ -64,7 +61,7 @@ void CGUI_TutorialWin::ProgressSkill() {
       Say(kFriend, "오프닝연출대사18", 2);
       StageMgr::Inst().State = StageState::Start;
       TutorialMgr::Inst().TutorialType = Tutorial_GiveHero;
-      NetworkManager::Inst().RequestTutorialDone(kSkillDone);
+      NetworkManager::Inst().RequestTutorialDone(TutorialStep::Skill);
     });
   }
 }
@@ -87,7 +84,7 @@ void CGUI_TutorialWin::ProgressGiveHero() {
       StageMgr::Inst().State = StageState::Start;
       TutorialMgr::Inst().TutorialType = Tutorial_ReinforceHero;
       TutorialTextFlow = 0;
-      NetworkManager::Inst().RequestTutorialDone(kGiveHeroDone);
+      NetworkManager::Inst().RequestTutorialDone(TutorialStep::GiveHero);
     }).RealTime();
   }).RealTime();
 }
