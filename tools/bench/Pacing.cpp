@@ -26,16 +26,6 @@ bool Shown(std::string_view path) {
   return playtest::Sight().Find(path) != nullptr;
 }
 
-bool TryTap(Driver& driver, std::string_view path) {
-  if (!Shown(path)) return false;
-  try {
-    driver.Tap(path);
-    return true;
-  } catch (const playtest::Failure&) {
-    return false;
-  }
-}
-
 // Leaves whatever a tap opened: the price popups, the results, a new hero's greeting.
 void CloseAll(Driver& driver) {
   for (int i = 0; i < 6 && !driver.Played().BackWouldQuit(); ++i) driver.Back();
@@ -44,7 +34,7 @@ void CloseAll(Driver& driver) {
 // Taps the button while it takes the tap, as a player does while the price is met.
 int TapWhile(Driver& driver, std::string_view path, int most) {
   int taps = 0;
-  while (taps < most && TryTap(driver, path)) ++taps;
+  while (taps < most && driver.TryTap(path)) ++taps;
   return taps;
 }
 
@@ -81,7 +71,7 @@ class GreedyPlayer {
   }
 
   void WorkJobs() {
-    TryTap(m_Driver, "Bottom_Win/Quest_Btn");
+    m_Driver.TryTap("Bottom_Win/Quest_Btn");
     const PlayerMgr& player = PlayerMgr::Inst();
     int opened = 0;
     while (opened < std::ssize(player.Quest) && player.Quest[opened]->UpgradeLevel > 0) ++opened;
@@ -91,36 +81,36 @@ class GreedyPlayer {
       m_Driver.Drag("Quest_Win/Scroll", {0, -100000});
       if (top > 0) m_Driver.Drag("Quest_Win/Scroll", {0, static_cast<float>(top * kRowHeight)});
     }
-    for (int i = 0; i < 4; ++i) TryTap(m_Driver, "Quest_Win/Job[" + std::to_string(i) + "]/Now Quest Sprite");
+    for (int i = 0; i < 4; ++i) m_Driver.TryTap("Quest_Win/Job[" + std::to_string(i) + "]/Now Quest Sprite");
     LevelRows("Quest_Win/Job", "Quest Gold Sprite", 2);
-    TryTap(m_Driver, "Auto_Quest_Gold_Btn");
+    m_Driver.TryTap("Auto_Quest_Gold_Btn");
     CloseAll(m_Driver);
   }
 
   void LevelHeroes() {
-    TryTap(m_Driver, "Bottom_Win/Hero_Btn");
+    m_Driver.TryTap("Bottom_Win/Hero_Btn");
     LevelRows("Hero_Row", "Soldier Gold Sprite", 5);
   }
 
   void Recruit() {
     if (PlayerMgr::Inst().HeroTeamTotal.size() >= kDeckSize) return;
-    if (!TryTap(m_Driver, "Soldier_Buy_Btn")) return;
+    if (!m_Driver.TryTap("Soldier_Buy_Btn")) return;
     m_Driver.WaitUntil([] { return !Shown("HeroDoor"); }, 3);
     for (int i = 0; i < 4; ++i) {
-      if (!TryTap(m_Driver, "Hero_Row[" + std::to_string(i) + "]/Soldier Gold Sprite")) continue;
-      if (!TryTap(m_Driver, "PublicPoup_Ok_Btn")) continue;
+      if (!m_Driver.TryTap("Hero_Row[" + std::to_string(i) + "]/Soldier Gold Sprite")) continue;
+      if (!m_Driver.TryTap("PublicPoup_Ok_Btn")) continue;
       m_Driver.Wait(1);
-      TryTap(m_Driver, "HeroGetPopUp_Check_Btn");
+      m_Driver.TryTap("HeroGetPopUp_Check_Btn");
       break;
     }
     CloseAll(m_Driver);
-    TryTap(m_Driver, "Bottom_Win/Hero_Btn");
+    m_Driver.TryTap("Bottom_Win/Hero_Btn");
   }
 
   void SpendMedals() {
     for (int i = 0; i < kDeckSize; ++i) {
-      TryTap(m_Driver, "Bottom_Win/Hero_Btn");
-      if (!TryTap(m_Driver, "Hero_Row[" + std::to_string(i) + "]/SoldierInfo_Btn")) break;
+      m_Driver.TryTap("Bottom_Win/Hero_Btn");
+      if (!m_Driver.TryTap("Hero_Row[" + std::to_string(i) + "]/SoldierInfo_Btn")) break;
       m_Driver.Wait(0.5);
       TapWhile(m_Driver, "Medal_Upgrade_Top_Btn", 2);
       TapWhile(m_Driver, "Medal_Upgrade_Middle_Btn", 3);
@@ -136,9 +126,9 @@ class GreedyPlayer {
       m_LastClimb = now;
     }
     if (player.Stage() < kRebirthStage || now - m_LastClimb < kStallSeconds) return;
-    if (!TryTap(m_Driver, "MainUI_Win/Rebirth_Btn")) return;
+    if (!m_Driver.TryTap("MainUI_Win/Rebirth_Btn")) return;
     m_Driver.Wait(1);
-    if (TryTap(m_Driver, "Rebirth_Win/Rebirth_Btn")) TryTap(m_Driver, "PublicPoup_Ok_Btn");
+    if (m_Driver.TryTap("Rebirth_Win/Rebirth_Btn")) m_Driver.TryTap("PublicPoup_Ok_Btn");
     m_Driver.Wait(8);
     CloseAll(m_Driver);
     m_BestStage = 0;
