@@ -20,6 +20,8 @@ constexpr float kMargin = 0.01f;  // of the screen's width, beside a balloon at 
 // their lower edge keeps the wider margin, so that they do not hide its words.
 constexpr float kCornerBottom = 0.82f;
 constexpr float kCornerMargin = 0.12f;
+// The stage's number ends this high in the middle of the HUD: a balloon never rises above it, or the number covers it.
+constexpr float kHighestTop = 0.875f;
 constexpr float kTailInset = 24;  // from the balloon's side to the middle of its tail, in the balloon's units
 constexpr float kShortestPause = 0.1f;
 constexpr float kLongestPause = 2;
@@ -116,7 +118,10 @@ void BubbleText::Follow() {
   if (!Target || !camera) return;
   Owner().Position(OverField(Target->Owner().Position(), *camera));
   Owner().LocalPosition(Owner().LocalPosition() + Vec3{0, kLift, 0});
-  if (isShow) StandClear(*camera);
+  if (!isShow) return;
+  const float above = Extent().max.y - camera->ViewportToWorld({0, kHighestTop, 0}).y;
+  if (above > 0) Owner().Position(Owner().Position() - Vec3{0, above, 0});
+  StandClear(*camera);
 }
 
 // Two speakers side by side would cover each other's words, so the later bubble steps aside, away from the earlier

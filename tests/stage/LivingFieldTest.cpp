@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
+#include "playtest/Sight.h"
 #include "stage/BubbleText.h"
 #include "stage/CameraMgr.h"
 #include "stage/Effects.h"
@@ -226,6 +227,32 @@ TEST_F(LivingField, ABalloonHighAtTheEdgeKeepsClearOfTheHudCornerWithItsTailUnde
   EXPECT_LE(balloon.max.x, overlay.ViewportToWorld({0.88f, 0, 0}).x + 0.001f);
   EXPECT_GE(tail.min.x, balloon.min.x);
   EXPECT_LE(tail.max.x, balloon.max.x);
+}
+
+TEST_F(LivingField, ABalloonHighInTheMiddleStaysUnderTheStageNumber) {
+  GoTo(61);
+  FSMObject& hero = FirstHero();
+  const engine::Camera& field = *CameraMgr::Inst().WorldCamera;
+  const auto onScreen = [](const engine::Object& object, const Rect& box) {
+    const engine::Camera& camera = *engine::Camera::ForLayer(object.Layer);
+    const Rect bounds = object.ToWorld().Bounds(box);
+    const Vec2 a = camera.WorldToScreen({bounds.min.x, bounds.min.y, 0});
+    const Vec2 b = camera.WorldToScreen({bounds.max.x, bounds.max.y, 0});
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const auto number = playtest::Sight().Require("Stage Count Label").Get<engine::Label>();
+  ASSERT_TRUE(number);
+  const Rect figure = onScreen(number->Owner(), number->Box());
+  for (const float height : {0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.9f}) {
+    hero.Owner().Position(field.ViewportToWorld({0.5f, height, hero.Owner().Position().z}));
+    PlayerMgr::Inst().Creatbubble(hero, "bubble.1", 5, true);
+    Play("wait 0.3");
+    ASSERT_TRUE(hero.BubbleText);
+    const auto bg = hero.BubbleText->Owner().Find<engine::Sprite>("bg");
+    const Rect balloon = onScreen(bg->Owner(), bg->Box());
+    EXPECT_FALSE(balloon.Overlaps(figure)) << "a speaker " << height << " up the field";
+    EXPECT_LT(balloon.max.y, figure.max.y) << "a speaker " << height << " up the field";
+  }
 }
 
 }  // namespace
