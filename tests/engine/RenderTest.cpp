@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphRaster.h"
 #include "engine/render/Image.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
@@ -169,6 +170,29 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
   }
   EXPECT_TRUE(Font::HasGlyph(U'갃'));
   EXPECT_FALSE(Font::HasGlyph(U'ก'));
+}
+
+// Codes and nicknames mix digits and capitals, and the face draws 0 much like O.
+TEST_F(RenderTest, TheZeroHasADotThatTheLetterOLacksAndTheOutlineRingsIt) {
+  const auto middle = [](const GlyphRaster& glyph) {
+    return glyph.bitmap.At(glyph.bitmap.Width() / 2, glyph.bitmap.Height() / 2).a;
+  };
+  EXPECT_EQ(middle(RasteriseGlyph(U'0', 60, 0)), 255);
+  EXPECT_EQ(middle(RasteriseGlyph(U'O', 60, 0)), 0);
+
+  // Down the middle to the centre, an outline crosses the rim on both sides and, around the dot, once more.
+  const auto crossings = [](char32_t character) {
+    const GlyphRaster outline = RasteriseGlyph(character, 60, 3);
+    const int x = outline.bitmap.Width() / 2;
+    int count = 0;
+    for (int y = 1; y <= outline.bitmap.Height() / 2; ++y) {
+      count += outline.bitmap.At(x, y).a == 255 && outline.bitmap.At(x, y - 1).a < 255;
+    }
+    return count;
+  };
+  EXPECT_EQ(crossings(U'O'), 2);
+  EXPECT_EQ(crossings(U'0'), 3);
+  EXPECT_EQ(middle(RasteriseGlyph(U'0', 60, 3)), 0);
 }
 
 TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours) {

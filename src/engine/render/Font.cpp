@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/assets/Package.h"
@@ -110,6 +111,33 @@ void CutOut(GlyphRaster& outline, const GlyphRaster& letter) {
   }
 }
 
+// The face draws the digit 0 much like the letter O, and players must tell them apart in codes and names, so the
+// digit gets a dot in its middle; with an outline, the dot gets one too. The sizes are the face's stroke, roughly.
+void DotZero(GlyphRaster& glyph, Vec2 centre, int size, int outline) {
+  const float across = 0.055f * size + outline;
+  const float up = 0.075f * size + outline;
+  const float middleX = centre.x - glyph.topLeft.x;
+  const float middleY = glyph.topLeft.y - centre.y;
+  const int top = std::max(0, FloorToInt(middleY - up));
+  const int bottom = std::min(glyph.bitmap.Height(), CeilToInt(middleY + up) + 1);
+  const int left = std::max(0, FloorToInt(middleX - across));
+  const int right = std::min(glyph.bitmap.Width(), CeilToInt(middleX + across) + 1);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const float dx = (x + 0.5f - middleX) / across;
+      const float dy = (y + 0.5f - middleY) / up;
+      const float inside = (1 - std::sqrt(dx * dx + dy * dy)) * std::min(across, up) + 0.5f;
+      Pixel& pixel = glyph.bitmap.At(x, y);
+      pixel = {255, 255, 255, std::max(pixel.a, uint8_t(RoundToInt(std::clamp(inside, 0.f, 1.f) * 255)))};
+    }
+  }
+}
+
+// The middle of the ink, from the pen, y up.
+Vec2 MiddleOf(const GlyphRaster& glyph) {
+  return glyph.topLeft + Vec2{glyph.bitmap.Width() / 2.f, -glyph.bitmap.Height() / 2.f};
+}
+
 }  // namespace
 
 bool Font::HasGlyph(char32_t character) {
@@ -144,7 +172,13 @@ GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
   TTF_SetFontOutline(face, outline);
   const sdl::Owned<SDL_Surface> line(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
   GlyphRaster glyph = line ? Trimmed(Bitmap(*line), topLeft) : GlyphRaster{};
-  if (outline > 0) CutOut(glyph, RasteriseGlyph(character, size, 0));
+  if (outline == 0) {
+    if (character == U'0' && glyph.bitmap.Width() > 0) DotZero(glyph, MiddleOf(glyph), size, 0);
+    return glyph;
+  }
+  const GlyphRaster letter = RasteriseGlyph(character, size, 0);
+  if (character == U'0' && glyph.bitmap.Width() > 0) DotZero(glyph, MiddleOf(letter), size, outline);
+  CutOut(glyph, letter);
   return glyph;
 }
 
