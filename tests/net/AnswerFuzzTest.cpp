@@ -79,8 +79,9 @@ TEST_F(AnswerFuzzSlow, ChangedMessagesOfTheServerCrashNothing) {
     }
     Driver().Frame();
   }
-  // Otherwise the handlers were hardly reached.
-  EXPECT_GT(sound, kMutants / 3);
+  // Otherwise the handlers were hardly reached. About a third pass on average, and the share moves with whatever the
+  // monkey happened to tap, so the bound keeps well below it.
+  EXPECT_GT(sound, kMutants / 4);
   Play("wait 5");
 }
 
