@@ -15,7 +15,7 @@ class TutorialTest : public ServerTest {
 TEST_F(TutorialTest, ANewAccountStartsWithTheOpeningAndTheGoldOfItsLessons) {
   const ResponseUserInfoT snapshot = Snapshot();
   EXPECT_EQ(snapshot.TutorialDone, 0);
-  EXPECT_EQ(Stored().stage.gold, 20);
+  EXPECT_EQ(Stored().stage.gold, 45);
 }
 
 TEST_F(TutorialTest, StepsAreStoredAndEchoedAndOnlyGoForward) {

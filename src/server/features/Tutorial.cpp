@@ -14,7 +14,7 @@ constexpr int kRewardedStep = 4;
 constexpr int kSkipped = 101;
 constexpr int64_t kRewardJewels = 300;
 // What the reinforce lesson buys: two gold levels of the first hero, then the first job and two of its levels.
-constexpr int kLessonGold = 20;
+constexpr int kLessonGold = 45;
 
 // Steps only ever go forward: a late or repeated report leaves the account where it is.
 void TutorialDone(Call& call, const RequestTutorialDoneT& request, ResponseTutorialDoneT& answer) {
