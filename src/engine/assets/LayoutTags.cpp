@@ -50,7 +50,8 @@ void AddLabel(Object& object, const LayoutNode& node) {
   label.FontSize = node.Float("font", label.FontSize);
   label.Fit = node.Choice("fit", {"shrink", "tall", "free"}, label.Fit);
   label.Align = node.Pair("align", label.Align);
-  label.Outlined = node.Flag("outline");
+  label.OutlineWeight = node.Float("outline", 0);
+  label.Outlined = label.OutlineWeight > 0;
   label.OutlineColor = node.Colour("outline-color", label.OutlineColor);
   label.Markup = node.Flag("markup", true);
   label.Floating = node.Flag("floating");

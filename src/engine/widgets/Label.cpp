@@ -62,7 +62,7 @@ Rect Label::Box() const {
 }
 
 Rect Label::Bounds() const {
-  return Box().Grown(FontSize * kOutlineWidth);
+  return Box().Grown(FontSize * kOutlineWidth * std::max(OutlineWeight, 1.0f));
 }
 
 Rect Label::LineBox(int index) const {
@@ -84,7 +84,7 @@ std::vector<Rect> Label::LineBoxes() const {
 
 void Label::Draw(Canvas& canvas) const {
   if (Tint.a <= 0) return;
-  if (Outlined) DrawLetters(canvas, Layout().fontSize * kOutlineWidth);
+  if (Outlined) DrawLetters(canvas, Layout().fontSize * kOutlineWidth * OutlineWeight);
   DrawLetters(canvas, 0);
   if (ShowsCaret) {
     const Rect last = LineBox(Count(Layout().lines) - 1);

@@ -37,6 +37,8 @@ class Label : public Widget {
   // Where the text keeps to in the box, measured like Pivot.
   Vec2 Align{0.5f, 0.5f};
   bool Outlined = false;
+  // How heavy the outline is, 1 being the usual.
+  float OutlineWeight = 1;
   Color OutlineColor = Color::Hex(0x1b1530);
   // Off for text that players wrote, so that brackets in it show as they are.
   bool Markup = true;
