@@ -99,7 +99,7 @@ void CGUI_HeroWin::ScrollSettingOption(SoldierScrollType type) {
     ResetDoorPos(false);
     if (player.HeroTeam.empty()) emptyText = LanguageM::GetTextValue("대기실영웅없음");
   }
-  Show("Soldier_Empty_Label", !emptyText.empty());
+  Show("Soldier_Empty", !emptyText.empty());
   SetText("Soldier_Empty_Label", emptyText);
   ShowTopGroup(type);
   SetHeroSlotLabel();

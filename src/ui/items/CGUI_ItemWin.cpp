@@ -70,7 +70,7 @@ void CGUI_ItemWin::ScrollSetting() {
   const auto fill = [this](const ItemList& items, eItemListType type, const std::string& emptyKey) {
     for (const ItemPtr& item : items) item->eListType = type;
     MemScroll->Fill(items);
-    Show("Item_Empty_Label", items.empty() && !emptyKey.empty());
+    Show("Item_Empty", items.empty() && !emptyKey.empty());
     if (!emptyKey.empty()) SetKey("Item_Empty_Label", emptyKey);
   };
   switch (m_Item_Wnd_State) {
