@@ -156,6 +156,14 @@ TEST_F(WidgetsTest, ALabelWrapsThenShrinksAndReadsColourCodes) {
   EXPECT_FALSE(label.Layout().overflows);
 }
 
+TEST_F(WidgetsTest, AHeavierOutlineReachesFurtherOut) {
+  Show(R"(<label name="Plain" text="Tab"/><label name="Usual" text="Tab" outline="1"/>)"
+       R"(<label name="Heavy" text="Tab" outline="1.6"/>)");
+  EXPECT_FALSE(Get<Label>("Plain").Outlined);
+  EXPECT_TRUE(Get<Label>("Usual").Outlined);
+  EXPECT_GT(Get<Label>("Heavy").Bounds().Width(), Get<Label>("Usual").Bounds().Width());
+}
+
 TEST_F(WidgetsTest, AKeyFollowsTheLanguageUntilATextIsSet) {
   SetLanguage("en");
   Show(R"(<label name="L" size="200 40" key="취소"/>)");
