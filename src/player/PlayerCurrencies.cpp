@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/CNGUIManager.h"
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
@@ -21,10 +23,15 @@ bool IsElement(ElementalType type) {
   return type >= ElementalType::Wind && type <= ElementalType::Nature;
 }
 
-// Lets "+ amount" rise from the HUD's gold or jewel counter.
+// Lets "+ amount" rise from the HUD's gold or jewel counter. A gain takes the place of the one before it, which would
+// still be rising from the same spot and garble both.
 void FloatGain(GoodsType goods, const std::string& amount) {
+  static std::array<Ref<engine::Object>, 2> rising;
+  Ref<engine::Object>& last = rising[goods == GoodsType::Gold ? 0 : 1];
+  if (last) last->Active(false);
   const auto hud = Window<CGUI_MainUIWin>();
   const auto panel = hud ? ObjectPooling::Inst().GetObject("GoldPlusPanel") : nullptr;
+  last = panel;
   const auto label = panel ? panel->Get<GoldPlusAlphaComponent>() : nullptr;
   if (!label) return;
   // The jewel counter ends at the edge of the screen, so its gains start from its icon.

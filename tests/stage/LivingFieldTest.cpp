@@ -141,6 +141,18 @@ TEST_F(LivingField, AGainLabelFadesInTheSameRealTimeAtAnyGameSpeed) {
   }
 }
 
+TEST_F(LivingField, AGainTakesThePlaceOfTheOneStillRising) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.SetGold(GoodsType::Gold, SpendType::Plus, 100);
+  Driver().Frame();
+  player.SetGold(GoodsType::Gold, SpendType::Plus, 200);
+  Driver().Frame();
+  const playtest::Sight sight;
+  ASSERT_TRUE(sight.Find("GoldPlusPanel"));
+  EXPECT_FALSE(sight.Find("GoldPlusPanel[1]")) << "two labels rising from the one counter";
+  EXPECT_EQ(sight.Texts(*sight.Find("GoldPlusPanel")), std::vector<std::string>{"+ 200"});
+}
+
 TEST_F(LivingField, APropBreaksAfterFourBlowsOrOneMagic) {
   const Ref<engine::Object> drum = ShowEffect("Field_Object_Drum", {});
   const Ref<engine::Object> crate = ShowEffect("Field_Object_Box", {});
