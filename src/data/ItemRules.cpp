@@ -19,8 +19,8 @@ int64_t SumOfFirst(const std::vector<int64_t>& costs, int count) {
 
 std::optional<ItemGoods> TranscendCost(const DBMgr& tables, const DBItem& item, int level) {
   const DBItemUpgradeCost* row = FindItemUpgradeCost(tables, item.Category, item.ItemRank);
-  const int step = level - Constant::MaxItemLevel;
-  if (!row || level >= Constant::MaxItemTransLevel) return std::nullopt;
+  if (!row || level < Constant::MaxItemLevel || level >= Constant::MaxItemTransLevel) return std::nullopt;
+  const int step = TranscendSteps(level);
   if (!HasIndex(row->TransCost, step) || !HasIndex(row->BraveCost, step)) return std::nullopt;
   return ItemGoods{row->TransCost[step], row->BraveCost[step]};
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Constant.h"
+
 class DBMgr;
 struct DBItem;
 
@@ -17,6 +19,11 @@ struct ItemGoods {
   int64_t Stones = 0;  // of each element in which the artifact is priced
   int64_t Courage = 0;
 };
+
+// How many steps past its most reinforcement an artifact has been transcended: 0 before that, whatever the level says.
+inline int TranscendSteps(int level) {
+  return level > Constant::MaxItemLevel ? level - Constant::MaxItemLevel : 0;
+}
 
 // The next step from `level`. Nothing when there is no such step, or the table does not price it.
 std::optional<ItemGoods> TranscendCost(const DBMgr& tables, const DBItem& item, int level);

@@ -4,8 +4,10 @@
 
 #include <climits>
 
+#include "core/Constant.h"
 #include "data/DBMgr.h"
 #include "data/ItemRecords.h"
+#include "data/ItemRules.h"
 #include "protocol/Enums_generated.h"
 
 TEST(Rules, RebirthMedalsGrowByStepsOfTenStages) {
@@ -54,6 +56,22 @@ TEST(Rules, ItemEffectsAndPricesByLevel) {
   EXPECT_EQ(Rules::ItemUpgradePrice(tables, ItemType::Artifact, 3, 0), 1000);
   EXPECT_EQ(Rules::ItemUpgradePrice(tables, ItemType::Artifact, 3, 23), 1020);
   EXPECT_EQ(Rules::ItemUpgradePrice(tables, ItemType::Equip, 3, 0), 0);
+}
+
+// A level from a message may be anything; only those past the most reinforcement have been transcended.
+TEST(Rules, TranscendStepsOfAnyLevel) {
+  constexpr int most = Constant::MaxItemLevel;
+  for (const auto& [level, steps] : {std::pair{INT_MIN, 0}, {-1, 0}, {0, 0}, {most, 0}, {most + 1, 1}, {most + 3, 3}}) {
+    EXPECT_EQ(Rules::TranscendSteps(level), steps) << level;
+  }
+  DBItemUpgradeCost costs{1, ItemType::Artifact, 3, {}, {5, 6}, {7, 8}};
+  DBMgr tables;
+  tables.Add(1, costs);
+  const DBItem item{.Category = ItemType::Artifact, .ItemRank = 3};
+  EXPECT_FALSE(Rules::TranscendCost(tables, item, INT_MIN));
+  EXPECT_FALSE(Rules::TranscendCost(tables, item, most - 1));
+  ASSERT_TRUE(Rules::TranscendCost(tables, item, most + 1));
+  EXPECT_EQ(Rules::TranscendCost(tables, item, most + 1)->Stones, 6);
 }
 
 TEST(Rules, ElementsKeepTheirMeaningAcrossTheThreeOrders) {

@@ -9,6 +9,7 @@
 #include "core/Util.h"
 #include "data/DBMgr.h"
 #include "data/ItemRecords.h"
+#include "data/ItemRules.h"
 #include "player/ItemCellData.h"
 #include "player/PlayerMgr.h"
 #include "ui/common/ItemLook.h"
@@ -34,7 +35,7 @@ std::vector<const DBItem*> PiecesOfSet(int setNum) {
 
 std::string MaxLevelText(const DBItem& item, int level) {
   const std::string text = LanguageM::GetTextValue("최대레벨") + ToText(item.ItemMaxLevel);
-  const int steps = level - Constant::MaxItemLevel;
+  const int steps = Rules::TranscendSteps(level);
   if (steps <= 0) return text;
   return Format("{0} + {1}{2} {3}", text, ItemLevelColour(level), steps, LanguageM::GetTextValue("초월"));
 }

@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/Util.h"
 #include "data/ItemRecords.h"
+#include "data/ItemRules.h"
 #include "engine/assets/Layouts.h"
 #include "net/NetworkManager.h"
 #include "player/ItemCellData.h"
@@ -48,7 +49,7 @@ class ItemCell : public ListRow<ItemCellData> {
 
   std::string Name() const {
     const std::string name = LanguageM::GetTextValue(DB().ItemName);
-    const int steps = Level() - Constant::MaxItemLevel;
+    const int steps = Rules::TranscendSteps(Level());
     return steps > 0 ? Format("{0}{1} +{2}", ItemLevelColour(Level()), name, steps) : name;
   }
 
