@@ -73,7 +73,6 @@ void TitleSceneMain::Prefetch() {
 
 void TitleSceneMain::OnCreate() {
   BindLoginWindow();
-  SoundMgr::Inst().Initialize();
   EventManager::Inst().Initialize();
   ApplyStoredSettings();
   engine::SetLanguage(LanguageM::DeviceCode());
@@ -90,9 +89,17 @@ void TitleSceneMain::OnCreate() {
   fade->Parent(nullptr);
   fade->Persistent = true;
 
-  SoundMgr::Inst().PlayTitle();
   Tween::Alpha(TouchScreen->Require<engine::Widget>(), 0.3f, 0.7f).PingPong();
+  StartTask(StartSound());
   StartTask(AwakCoroutine());
+}
+
+// Reading the clips and opening the sound device would hold back the title's first frame, so they wait until it is
+// shown: nobody hears the difference.
+engine::Task TitleSceneMain::StartSound() {
+  co_await engine::EndOfFrame();
+  SoundMgr::Inst().Initialize();
+  SoundMgr::Inst().PlayTitle();
 }
 
 void TitleSceneMain::BindLoginWindow() {
