@@ -1,11 +1,14 @@
 #include "app/TitleSceneMain.h"
 
+#include <array>
+
 #include "app/Binding.h"
 #include "app/CFrameGame.h"
 #include "app/CFrameManager.h"
 #include "app/EventManager.h"
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
@@ -31,6 +34,9 @@ constexpr float kStreetSpeed = 3.5f;
 constexpr Vec3 kFirstPiecePosition{-3.4f, -8.78f, 0};
 constexpr float kPieceScale = 1.4f;
 constexpr const char* kFlourish = "attack_special";
+// The leads' rigs, and what they do first, as the title's layout has them.
+constexpr std::array kLeads = {"Hero/jorek", "Hero/vedan"};
+constexpr const char* kWalk = "walk";
 
 void ApplyStoredSettings() {
   const auto isOn = [](const char* key, int fallback) { return engine::Secure().Int(key, fallback) == 1; };
@@ -69,6 +75,7 @@ void SoundFlourish(Skeleton& lead) {
 
 void TitleSceneMain::Prefetch() {
   engine::Image::Prefetch({"title/sky", "title/street", "title/burst", LogoWord()});
+  for (const char* lead : kLeads) engine::Rig::Prefetch(lead, kWalk);
 }
 
 void TitleSceneMain::OnCreate() {

@@ -226,6 +226,28 @@ TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours)
       {3, 3, {0, 0, 100, 0}}, {2, 3, kClear}, {4, 1, kClear},         {4, 3, {0, 0, 100, 0}},
   };
   for (const auto& [x, y, expected] : cases) EXPECT_EQ(guarded.At(x, y), expected) << x << "," << y;
+  EXPECT_EQ(Bitmap().Guarded().Width(), 0);
+}
+
+TEST(ImageTest, APictureReadAheadIsPreparedAsOneReadWhenDrawnAtEverySize) {
+  const Image* disc = Image::Get("disc");
+  ASSERT_TRUE(disc);
+  const auto pixelsOf = [](const Bitmap& bitmap) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) pixels.push_back(bitmap.At(x, y));
+    }
+    return pixels;
+  };
+  for (const int halvings : {1, 0, 2}) {
+    Image::Prefetch({disc->Name});
+    const PreparedPixels ahead = disc->Prepare(halvings);
+    const PreparedPixels now = disc->Prepare(halvings);
+    EXPECT_EQ(now.size, disc->Size * disc->Density / float(1 << halvings)) << halvings;
+    EXPECT_EQ(now.guarded.Width(), RoundToInt(now.size.x) + 2) << halvings;
+    EXPECT_EQ(ahead.size, now.size) << halvings;
+    EXPECT_EQ(pixelsOf(ahead.guarded), pixelsOf(now.guarded)) << halvings;
+  }
 }
 
 TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {

@@ -81,6 +81,7 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::Guarded() const {
+  if (m_Pixels.empty()) return {};
   Bitmap guarded(m_Width + 2, m_Height + 2);
   for (int y = -1; y <= m_Height; ++y) {
     const bool edgeRow = y <= 0 || y >= m_Height - 1;
