@@ -74,7 +74,9 @@ void SoundFlourish(Skeleton& lead) {
 }  // namespace
 
 void TitleSceneMain::Prefetch() {
-  engine::Image::Prefetch({"title/sky", "title/street", "title/burst", LogoWord()});
+  // The largest take longest, so each has a thread.
+  for (const char* picture : {"title/street", "title/sky", "title/burst", LogoWord()})
+    engine::Image::Prefetch({picture});
   for (const char* lead : kLeads) engine::Rig::Prefetch(lead, kWalk);
 }
 

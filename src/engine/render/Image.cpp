@@ -54,6 +54,8 @@ BothSizes PrepareBothSizes(const std::string& name) {
 struct Prefetched {
   std::mutex lock;
   std::map<std::string, std::future<BothSizes>, std::less<>> pictures;
+  // Last, so that they are done before the rest goes at the end of the run.
+  std::vector<std::future<void>> readers;
 } prefetched;
 
 }  // namespace
@@ -62,11 +64,23 @@ void Image::Prefetch(const std::vector<std::string>& names) {
   const std::lock_guard hold(prefetched.lock);
   // The decoder's first use sets it up, which must not happen on two threads at once.
   IMG_Init(IMG_INIT_PNG);
+  std::vector<std::string> wanted;
+  std::vector<std::promise<BothSizes>> ready;
   for (const std::string& name : names) {
-    // The list of pictures is read on those threads too, the first to ask making it as the others wait.
     if (prefetched.pictures.contains(name)) continue;
-    prefetched.pictures.emplace(name, std::async(std::launch::async, PrepareBothSizes, name));
+    wanted.push_back(name);
+    prefetched.pictures.emplace(name, ready.emplace_back().get_future());
   }
+  // The list of pictures is read there too, the first thread to ask making it as the others wait.
+  prefetched.readers.push_back(std::async(std::launch::async, [wanted, ready = std::move(ready)]() mutable {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      try {
+        ready[i].set_value(PrepareBothSizes(wanted[i]));
+      } catch (...) {
+        ready[i].set_exception(std::current_exception());
+      }
+    }
+  }));
 }
 
 PreparedPixels Image::Prepare(int halvings) const {

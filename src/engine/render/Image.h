@@ -32,9 +32,9 @@ struct Image {
   static const Image* Get(std::string_view name);
   // Plain white, for flat fills.
   static const Image& White();
-  // Starts reading these pictures on other threads and preparing them at their own size and at half of it, so that
-  // their first drawing finds them ready: for what a first frame shows, while the window is still opening. The
-  // window's size decides which of the two is drawn; the other is dropped then.
+  // Starts reading these pictures, one after the other on a thread of their own, and preparing them at their own size
+  // and at half of it, so that their first drawing finds them ready: for what a first frame shows, while the window is
+  // still opening. The window's size decides which of the two is drawn; the other is dropped then.
   static void Prefetch(const std::vector<std::string>& names);
 
   // Its pixels, halved that many times and guarded (see Bitmap::Guarded), read from the package.
