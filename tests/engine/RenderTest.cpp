@@ -211,6 +211,12 @@ TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours)
   EXPECT_EQ(half.At(0, 0), (Pixel{100, 0, 50, 128}));
   EXPECT_EQ(half.At(1, 0), kClear);
   EXPECT_EQ(half.At(1, 1), kWhite);
+  Bitmap solid(2, 2);
+  solid.At(0, 0) = {10, 0, 0, 200};
+  solid.At(1, 0) = {20, 0, 0, 200};
+  solid.At(0, 1) = {30, 0, 0, 200};
+  solid.At(1, 1) = {41, 0, 0, 200};
+  EXPECT_EQ(solid.Halved().At(0, 0), (Pixel{25, 0, 0, 200}));
 
   Bitmap square(4, 4);
   square.At(0, 0) = square.At(1, 0) = kRed;
