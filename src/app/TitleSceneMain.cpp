@@ -74,9 +74,9 @@ void SoundFlourish(Skeleton& lead) {
 }  // namespace
 
 void TitleSceneMain::Prefetch() {
-  // The largest take longest, so each has a thread.
-  for (const char* picture : {"title/street", "title/sky", "title/burst", LogoWord()})
-    engine::Image::Prefetch({picture});
+  // The largest take longest, so each has a thread; the leads' shadow goes with the smallest.
+  for (const char* picture : {"title/street", "title/sky", "title/burst"}) engine::Image::Prefetch({picture});
+  engine::Image::Prefetch({LogoWord(), "disc"});
   for (const char* lead : kLeads) engine::Rig::Prefetch(lead, kWalk);
 }
 
