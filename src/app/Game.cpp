@@ -18,6 +18,7 @@
 namespace Game {
 
 void Prepare() {
+  engine::Layouts::Prefetch();
   TitleSceneMain::Prefetch();
 }
 

@@ -1,11 +1,14 @@
 #include "app/TitleSceneMain.h"
 
+#include <array>
+
 #include "app/Binding.h"
 #include "app/CFrameGame.h"
 #include "app/CFrameManager.h"
 #include "app/EventManager.h"
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
@@ -31,6 +34,9 @@ constexpr float kStreetSpeed = 3.5f;
 constexpr Vec3 kFirstPiecePosition{-3.4f, -8.78f, 0};
 constexpr float kPieceScale = 1.4f;
 constexpr const char* kFlourish = "attack_special";
+// The leads' rigs, and what they do first, as the title's layout has them.
+constexpr std::array kLeads = {"Hero/jorek", "Hero/vedan"};
+constexpr const char* kWalk = "walk";
 
 void ApplyStoredSettings() {
   const auto isOn = [](const char* key, int fallback) { return engine::Secure().Int(key, fallback) == 1; };
@@ -68,12 +74,14 @@ void SoundFlourish(Skeleton& lead) {
 }  // namespace
 
 void TitleSceneMain::Prefetch() {
-  engine::Image::Prefetch({"title/sky", "title/street", "title/burst", LogoWord()});
+  // The largest take longest, so each has a thread; the leads' shadow goes with the smallest.
+  for (const char* picture : {"title/street", "title/sky", "title/burst"}) engine::Image::Prefetch({picture});
+  engine::Image::Prefetch({LogoWord(), "disc"});
+  for (const char* lead : kLeads) engine::Rig::Prefetch(lead, kWalk);
 }
 
 void TitleSceneMain::OnCreate() {
   BindLoginWindow();
-  SoundMgr::Inst().Initialize();
   EventManager::Inst().Initialize();
   ApplyStoredSettings();
   engine::SetLanguage(LanguageM::DeviceCode());
@@ -90,9 +98,17 @@ void TitleSceneMain::OnCreate() {
   fade->Parent(nullptr);
   fade->Persistent = true;
 
-  SoundMgr::Inst().PlayTitle();
   Tween::Alpha(TouchScreen->Require<engine::Widget>(), 0.3f, 0.7f).PingPong();
+  StartTask(StartSound());
   StartTask(AwakCoroutine());
+}
+
+// Reading the clips and opening the sound device would hold back the title's first frame, so they wait until it is
+// shown: nobody hears the difference.
+engine::Task TitleSceneMain::StartSound() {
+  co_await engine::EndOfFrame();
+  SoundMgr::Inst().Initialize();
+  SoundMgr::Inst().PlayTitle();
 }
 
 void TitleSceneMain::BindLoginWindow() {

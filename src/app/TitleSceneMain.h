@@ -30,6 +30,7 @@ class TitleSceneMain : public engine::Component {
   void OnClickLoginBtn(bool guest);
   void LoginClickReset();
   void OnClickSprite();
+  engine::Task StartSound();
   void FadeSoon();
   void FadeAction();
 

@@ -211,6 +211,12 @@ TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours)
   EXPECT_EQ(half.At(0, 0), (Pixel{100, 0, 50, 128}));
   EXPECT_EQ(half.At(1, 0), kClear);
   EXPECT_EQ(half.At(1, 1), kWhite);
+  Bitmap solid(2, 2);
+  solid.At(0, 0) = {10, 0, 0, 200};
+  solid.At(1, 0) = {20, 0, 0, 200};
+  solid.At(0, 1) = {30, 0, 0, 200};
+  solid.At(1, 1) = {41, 0, 0, 200};
+  EXPECT_EQ(solid.Halved().At(0, 0), (Pixel{25, 0, 0, 200}));
 
   Bitmap square(4, 4);
   square.At(0, 0) = square.At(1, 0) = kRed;
@@ -226,6 +232,28 @@ TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours)
       {3, 3, {0, 0, 100, 0}}, {2, 3, kClear}, {4, 1, kClear},         {4, 3, {0, 0, 100, 0}},
   };
   for (const auto& [x, y, expected] : cases) EXPECT_EQ(guarded.At(x, y), expected) << x << "," << y;
+  EXPECT_EQ(Bitmap().Guarded().Width(), 0);
+}
+
+TEST(ImageTest, APictureReadAheadIsPreparedAsOneReadWhenDrawnAtEverySize) {
+  const Image* disc = Image::Get("disc");
+  ASSERT_TRUE(disc);
+  const auto pixelsOf = [](const Bitmap& bitmap) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) pixels.push_back(bitmap.At(x, y));
+    }
+    return pixels;
+  };
+  for (const int halvings : {1, 0, 2}) {
+    Image::Prefetch({disc->Name});
+    const PreparedPixels ahead = disc->Prepare(halvings);
+    const PreparedPixels now = disc->Prepare(halvings);
+    EXPECT_EQ(now.size, disc->Size * disc->Density / float(1 << halvings)) << halvings;
+    EXPECT_EQ(now.guarded.Width(), RoundToInt(now.size.x) + 2) << halvings;
+    EXPECT_EQ(ahead.size, now.size) << halvings;
+    EXPECT_EQ(pixelsOf(ahead.guarded), pixelsOf(now.guarded)) << halvings;
+  }
 }
 
 TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {

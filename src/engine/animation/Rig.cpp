@@ -1,6 +1,8 @@
 #include "engine/animation/Rig.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -32,6 +34,9 @@ std::optional<Rig> Load(const std::string& path) {
 }
 
 const Rig* Find(const std::string& path) {
+  // Some are read ahead on another thread.
+  static std::mutex lock;
+  const std::lock_guard hold(lock);
   static std::map<std::string, std::optional<Rig>> loaded;
   auto entry = loaded.find(path);
   if (entry == loaded.end()) entry = loaded.emplace(path, Load(path)).first;
@@ -63,6 +68,19 @@ const Rig* Rig::Get(std::string_view name, std::string_view skin) {
   if (!rig) rig = Find(PathOf(name, {}));
   if (!rig) Package::ReportMissing("rig", name);
   return rig;
+}
+
+void Rig::Prefetch(std::string name, std::string animation) {
+  static std::vector<std::future<void>> reading;
+  reading.push_back(std::async(std::launch::async, [name = std::move(name), animation = std::move(animation)] {
+    const Rig* rig = Get(name);
+    if (!rig) return;
+    std::vector<std::string> shown;
+    for (const PlacedPicture& placed : rig->Place(rig->Sample(rig->FindAnimation(animation), 0))) {
+      if (const Image* image = rig->images[placed.picture]) shown.push_back(image->Name);
+    }
+    Image::Prefetch(shown);
+  }));
 }
 
 std::string Rig::PathOf(std::string_view name, std::string_view skin) {

@@ -75,6 +75,9 @@ struct Rig {
   static const Rig* Get(std::string_view name, std::string_view skin = {});
   // Where the package keeps it.
   static std::string PathOf(std::string_view name, std::string_view skin);
+  // Starts reading the rig, and the pictures of the first pose of that animation, on another thread: for the figures
+  // that a first frame shows, while the window is still opening.
+  static void Prefetch(std::string name, std::string animation);
 
   const RigAnimation* FindAnimation(std::string_view name) const;
   const Bone* FindBone(std::string_view name) const;

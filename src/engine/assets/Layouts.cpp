@@ -1,5 +1,6 @@
 #include "engine/assets/Layouts.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "base/Faults.h"
@@ -32,8 +33,14 @@ Library ReadLibrary() {
   return library;
 }
 
+// Read on another thread once Prefetch has started it.
+std::future<Library>& ReadAhead() {
+  static std::future<Library> reading;
+  return reading;
+}
+
 Library& TheLibrary() {
-  static Library library = ReadLibrary();
+  static Library library = ReadAhead().valid() ? ReadAhead().get() : ReadLibrary();
   return library;
 }
 
@@ -94,6 +101,10 @@ Object& Build(const LayoutNode& node) {
   Object& root = Object::CreateOutsideScene(NameOf(node));
   Fill(root, node);
   return root;
+}
+
+void Prefetch() {
+  if (!ReadAhead().valid()) ReadAhead() = std::async(std::launch::async, ReadLibrary);
 }
 
 void LoadScene(std::string_view name) {

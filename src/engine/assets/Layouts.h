@@ -11,6 +11,8 @@
 // The scenes and templates of assets/layouts; docs/layouts.md describes the format.
 namespace engine::Layouts {
 
+// Starts reading the layouts on another thread, so that the first scene finds them read: while the window opens.
+void Prefetch();
 // Destroys all but the persistent objects, then builds the scene of that name. Throws when there is none.
 void LoadScene(std::string_view name);
 

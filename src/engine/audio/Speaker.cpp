@@ -17,6 +17,11 @@ namespace {
 constexpr int kVoices = 32;
 constexpr int kBufferSamples = 1024;
 
+// Opening the device takes a while, so it waits for the first sound. Until then, stopping, pausing and setting the
+// volume have nothing to act on; the music's volume is kept for when it plays.
+bool opened = false;
+int musicLevel = MIX_MAX_VOLUME;
+
 bool Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
@@ -24,6 +29,7 @@ bool Open() {
     return false;
   }
   Mix_AllocateChannels(kVoices);
+  opened = true;
   return true;
 }
 
@@ -57,19 +63,23 @@ void PlayEffect(const std::string& file, float volume) {
 }
 
 void PlayMusic(const std::string& file, bool loop) {
-  if (Mix_Music* music = IsOpen() ? Load(file, Mix_LoadMUS_RW) : nullptr) Mix_PlayMusic(music, loop ? -1 : 1);
+  Mix_Music* music = IsOpen() ? Load(file, Mix_LoadMUS_RW) : nullptr;
+  if (!music) return;
+  Mix_VolumeMusic(musicLevel);
+  Mix_PlayMusic(music, loop ? -1 : 1);
 }
 
 void StopMusic() {
-  if (IsOpen()) Mix_HaltMusic();
+  if (opened) Mix_HaltMusic();
 }
 
 void PauseMusic(bool paused) {
-  if (IsOpen()) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (opened) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void MusicVolume(float volume) {
-  if (IsOpen()) Mix_VolumeMusic(Level(volume));
+  musicLevel = Level(volume);
+  if (opened) Mix_VolumeMusic(musicLevel);
 }
 
 }  // namespace engine::Speaker

@@ -1,4 +1,4 @@
-// The sound device. It is opened at its first use in a run with a real window; otherwise all of this does nothing.
+// The sound device. It opens when a sound first plays, in a run with a real window; otherwise all of this does nothing.
 #pragma once
 
 #include <string>

@@ -28,11 +28,11 @@ Vec2 SizeOf(const Bitmap& bitmap) {
   return {float(bitmap.Width()), float(bitmap.Height())};
 }
 
-Bitmap Load(const Image& image) {
-  if (&image == &Image::White()) return Bitmap(4, 4, {255, 255, 255, 255});
-  auto bitmap = image.Pixels();
-  if (!bitmap) Package::ReportMissing("picture file", image.Name);
-  return std::move(bitmap).value_or(Bitmap());
+PreparedPixels Prepare(const Image& image, int halvings) {
+  if (&image == &Image::White()) return {Bitmap(4, 4, {255, 255, 255, 255}).Guarded(), {4, 4}};
+  PreparedPixels prepared = image.Prepare(halvings);
+  if (prepared.guarded.Width() == 0) Package::ReportMissing("picture file", image.Name);
+  return prepared;
 }
 
 }  // namespace
@@ -72,10 +72,8 @@ const Region& Atlas::Picture(const Image& image, int halvings) {
   const uint64_t key = uint64_t(image.Id) * (kMostHalvings + 1) + halvings;
   auto entry = m_Entries.find(key);
   if (entry == m_Entries.end()) {
-    Bitmap bitmap = Load(image);
-    const Vec2 size = SizeOf(bitmap) / float(1 << halvings);
-    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
-    entry = m_Entries.emplace(key, Upload(bitmap, size)).first;
+    const PreparedPixels prepared = Prepare(image, halvings);
+    entry = m_Entries.emplace(key, Upload(prepared.guarded, prepared.size)).first;
   }
   entry->second.lastFrame = m_Frame;
   return entry->second.region;
@@ -88,16 +86,15 @@ const Region& Atlas::Glyph(char32_t character, int size, int outline) {
   if (entry == m_Entries.end()) {
     const GlyphRaster glyph = RasteriseGlyph(character, size, outline);
     const Vec2 box = SizeOf(glyph.bitmap);
-    entry = m_Entries.emplace(key, Upload(glyph.bitmap, box)).first;
+    entry = m_Entries.emplace(key, Upload(glyph.bitmap.Guarded(), box)).first;
     entry->second.region.glyphBox = {glyph.topLeft - Vec2{0, box.y}, glyph.topLeft + Vec2{box.x, 0}};
   }
   return entry->second.region;
 }
 
-Atlas::Entry Atlas::Upload(const Bitmap& bitmap, Vec2 size) {
+Atlas::Entry Atlas::Upload(const Bitmap& guarded, Vec2 size) {
   Entry entry;
-  if (bitmap.Width() == 0) return entry;
-  const Bitmap guarded = bitmap.Guarded();
+  if (guarded.Width() == 0) return entry;
   SDL_Rect place{0, 0, guarded.Width(), guarded.Height()};
   Vec2 textureSize = SizeOf(guarded);
   if (place.w * place.h > kMostPixelsOnPage || std::max(place.w, place.h) > kPageHeight) {

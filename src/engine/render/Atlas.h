@@ -48,8 +48,8 @@ class Atlas {
     int64_t lastFrame = 0;
   };
 
-  // `size` is how much of the bitmap the picture covers, which after halving need not be whole pixels.
-  Entry Upload(const Bitmap& bitmap, Vec2 size);
+  // `size` is how much of the guarded bitmap the picture covers, without the guard.
+  Entry Upload(const Bitmap& guarded, Vec2 size);
   SDL_Point Allocate(int width, int height);
 
   Display& m_Display;

@@ -70,6 +70,15 @@ Bitmap Bitmap::Halved() const {
       if (2 * x + 1 < m_Width && 2 * y + 1 < m_Height) {
         const Pixel* top = &At(2 * x, 2 * y);
         const Pixel* bottom = top + m_Width;
+        // Most squares are of one alpha, clear or solid, whose mix is the plain average: no division needed.
+        if (top->a == top[1].a && top->a == bottom->a && top->a == bottom[1].a) {
+          if (top->a == 0) continue;
+          const auto average = [&](uint8_t Pixel::*channel) {
+            return uint8_t((top->*channel + top[1].*channel + bottom->*channel + bottom[1].*channel) / 4);
+          };
+          half.At(x, y) = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b), top->a};
+          continue;
+        }
         for (const Pixel* corner : {top, top + 1, bottom, bottom + 1}) mix.Add(*corner);
       } else {
         for (int corner = 0; corner < 4; ++corner) mix.Add(Nearest(2 * x + corner % 2, 2 * y + corner / 2));
@@ -81,6 +90,7 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::Guarded() const {
+  if (m_Pixels.empty()) return {};
   Bitmap guarded(m_Width + 2, m_Height + 2);
   for (int y = -1; y <= m_Height; ++y) {
     const bool edgeRow = y <= 0 || y >= m_Height - 1;
@@ -95,7 +105,15 @@ Bitmap Bitmap::Guarded() const {
         const Pixel* centre = &At(x, y);
         pixel = *centre;
         if (pixel.a > 0) continue;
-        for (const Pixel* row : {centre - m_Width, centre, centre + m_Width}) {
+        const Pixel* above = centre - m_Width;
+        const Pixel* below = centre + m_Width;
+        // Most clear pixels have no ink around them either, and stay clear.
+        if ((above[-1].a | above->a | above[1].a | centre[-1].a | centre[1].a | below[-1].a | below->a | below[1].a) ==
+            0) {
+          pixel = {};
+          continue;
+        }
+        for (const Pixel* row : {above, centre, below}) {
           for (int across = -1; across <= 1; ++across) mix.Add(row[across]);
         }
       }

@@ -35,7 +35,7 @@ class Bitmap {
   // Half as wide and high, rounded up.
   Bitmap Halved() const;
   // Ready for smooth sampling: one pixel larger all round, repeating the edge, and with the clear pixels next to ink
-  // taking its colour, so that neither a neighbour in the atlas nor black seeps in.
+  // taking its colour, so that neither a neighbour in the atlas nor black seeps in. An empty bitmap stays empty.
   Bitmap Guarded() const;
 
   // Throws when the file cannot be written.

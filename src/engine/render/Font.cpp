@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/Package.h"
 #include "engine/render/GlyphRaster.h"
@@ -33,8 +34,18 @@ class Face {
 
   operator TTF_Font*() const { return m_Font; }
 
+  // Either change empties the library's store of the face's glyphs, so only real changes are passed on.
+  void Size(int size) {
+    if (std::exchange(m_Size, size) != size) TTF_SetFontSize(m_Font, size);
+  }
+  void Outline(int outline) {
+    if (std::exchange(m_Outline, outline) != outline) TTF_SetFontOutline(m_Font, outline);
+  }
+
  private:
   TTF_Font* m_Font;
+  int m_Size = kMeasuringSize;
+  int m_Outline = 0;
 };
 
 // The main face lacks the rarer Hangul syllables, which players may still put in their names.
@@ -159,17 +170,17 @@ float Font::LineHeight(float size) {
 
 GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
   // Faces of its own, since it keeps changing their size.
-  static const Family family;
-  TTF_Font* face = family.*FactsOf(character).face;
-  TTF_SetFontOutline(face, 0);
-  TTF_SetFontSize(face, size);
+  static Family family;
+  Face& face = family.*FactsOf(character).face;
+  face.Outline(0);
+  face.Size(size);
   int left = 0;
   int top = 0;
   TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
   // The library moves the pen to make room for ink left of it or above the line, and for the outline.
   const Vec2 topLeft{float(std::min(left, 0) - outline), float(std::max(top, TTF_FontAscent(face)) + outline)};
 
-  TTF_SetFontOutline(face, outline);
+  face.Outline(outline);
   const sdl::Owned<SDL_Surface> line(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
   GlyphRaster glyph = line ? Trimmed(Bitmap(*line), topLeft) : GlyphRaster{};
   if (outline == 0) {

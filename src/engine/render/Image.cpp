@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/Package.h"
@@ -33,34 +35,68 @@ std::optional<Bitmap> Decode(const std::string& name) {
   return Bitmap::FromPng(Package::Find("pictures/" + name + ".png").value_or(""));
 }
 
+PreparedPixels PrepareFrom(std::optional<Bitmap> pixels, int halvings) {
+  if (!pixels) return {};
+  const Vec2 size = Vec2{float(pixels->Width()), float(pixels->Height())} / float(1 << halvings);
+  for (int i = 0; i < halvings; ++i) pixels = pixels->Halved();
+  return {pixels->Guarded(), size};
+}
+
+using BothSizes = std::array<PreparedPixels, 2>;
+
+BothSizes PrepareBothSizes(const std::string& name) {
+  if (!Image::Find(name)) return {};
+  std::optional<Bitmap> pixels = Decode(name);
+  PreparedPixels whole = PrepareFrom(pixels, 0);
+  return {std::move(whole), PrepareFrom(std::move(pixels), 1)};
+}
+
 struct Prefetched {
   std::mutex lock;
-  std::map<std::string, std::future<std::optional<Bitmap>>, std::less<>> pictures;
+  std::map<std::string, std::future<BothSizes>, std::less<>> pictures;
+  // Last, so that they are done before the rest goes at the end of the run.
+  std::vector<std::future<void>> readers;
 } prefetched;
 
 }  // namespace
 
-void Image::Prefetch(std::initializer_list<std::string_view> names) {
+void Image::Prefetch(const std::vector<std::string>& names) {
+  const std::lock_guard hold(prefetched.lock);
   // The decoder's first use sets it up, which must not happen on two threads at once.
   IMG_Init(IMG_INIT_PNG);
-  const std::lock_guard hold(prefetched.lock);
-  for (const std::string_view name : names) {
-    if (!Find(name) || prefetched.pictures.contains(name)) continue;
-    prefetched.pictures.emplace(name, std::async(std::launch::async, Decode, std::string(name)));
+  std::vector<std::string> wanted;
+  std::vector<std::promise<BothSizes>> ready;
+  for (const std::string& name : names) {
+    if (prefetched.pictures.contains(name)) continue;
+    wanted.push_back(name);
+    prefetched.pictures.emplace(name, ready.emplace_back().get_future());
   }
+  // The list of pictures is read there too, the first thread to ask making it as the others wait.
+  prefetched.readers.push_back(std::async(std::launch::async, [wanted, ready = std::move(ready)]() mutable {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      try {
+        ready[i].set_value(PrepareBothSizes(wanted[i]));
+      } catch (...) {
+        ready[i].set_exception(std::current_exception());
+      }
+    }
+  }));
 }
 
-std::optional<Bitmap> Image::Pixels() const {
-  std::unique_lock hold(prefetched.lock);
-  const auto found = prefetched.pictures.find(Name);
-  if (found == prefetched.pictures.end()) {
-    hold.unlock();
-    return Decode(Name);
+PreparedPixels Image::Prepare(int halvings) const {
+  std::optional<std::future<BothSizes>> both;
+  {
+    const std::lock_guard hold(prefetched.lock);
+    if (const auto found = prefetched.pictures.find(Name); found != prefetched.pictures.end()) {
+      both = std::move(found->second);
+      prefetched.pictures.erase(found);
+    }
   }
-  std::future<std::optional<Bitmap>> pixels = std::move(found->second);
-  prefetched.pictures.erase(found);
-  hold.unlock();
-  return pixels.get();
+  if (both) {
+    BothSizes sizes = both->get();
+    if (halvings < Count(sizes)) return std::move(sizes[halvings]);
+  }
+  return PrepareFrom(Decode(Name), halvings);
 }
 
 const Image* Image::Find(std::string_view name) {
