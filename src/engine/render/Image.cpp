@@ -1,7 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
-
 #include <future>
 #include <map>
 #include <mutex>
@@ -41,8 +39,6 @@ struct Prefetched {
 }  // namespace
 
 void Image::Prefetch(std::initializer_list<std::string_view> names) {
-  // The decoder's first use sets it up, which must not happen on two threads at once.
-  IMG_Init(IMG_INIT_PNG);
   const std::lock_guard hold(prefetched.lock);
   for (const std::string_view name : names) {
     if (!Find(name) || prefetched.pictures.contains(name)) continue;
