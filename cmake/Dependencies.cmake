@@ -9,6 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_program(FLATC flatc REQUIRED)
 
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -253,6 +254,28 @@ TEST(ImageTest, APictureReadAheadIsPreparedAsOneReadWhenDrawnAtEverySize) {
     EXPECT_EQ(now.guarded.Width(), RoundToInt(now.size.x) + 2) << halvings;
     EXPECT_EQ(ahead.size, now.size) << halvings;
     EXPECT_EQ(pixelsOf(ahead.guarded), pixelsOf(now.guarded)) << halvings;
+  }
+}
+
+TEST(BitmapTest, APngReadsBackAsWrittenAndOtherBytesReadAsNothing) {
+  Bitmap picture(3, 2);
+  picture.At(0, 0) = {200, 10, 0, 255};
+  picture.At(2, 0) = {0, 40, 250, 128};
+  picture.At(1, 1) = {90, 90, 90, 0};
+  const Files::TemporaryFolder folder;
+  const auto file = folder.Path() / "picture.png";
+  picture.SavePng(file.c_str());
+  const std::string bytes = Files::Read(file).value();
+
+  const std::optional<Bitmap> read = Bitmap::FromPng(bytes);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Width(), 3);
+  ASSERT_EQ(read->Height(), 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(read->At(x, y), picture.At(x, y)) << x << "," << y;
+  }
+  for (const std::string& spoilt : {std::string(), std::string("not a picture"), bytes.substr(0, bytes.size() / 2)}) {
+    EXPECT_FALSE(Bitmap::FromPng(spoilt)) << spoilt.size() << " bytes";
   }
 }
 

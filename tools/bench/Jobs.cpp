@@ -1,14 +1,14 @@
-// What a frame of the whole game costs while the job list is open and scrolled, with the account's own jobs or with
-// every job open, automated and paying. Both must stay far below the 16.7 ms of a frame.
+// What the game's own work for a frame costs while the job list is open and scrolled, with the account's own jobs or
+// with every job open, automated and paying. Both must stay far below the 16.7 ms of a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <vector>
 
 #include "app/CNGUIManager.h"
 #include "app/GUITestScrollView.h"
+#include "bench/FrameCosts.h"
 #include "engine/widgets/Grid.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
@@ -45,25 +45,22 @@ void JobList(benchmark::State& state) {
     for (const auto& job : PlayerMgr::Inst().Quest) ends.push_back(job->EndTimeTick);
     return ends;
   };
-  std::vector<double> costs;
+  bench::FrameCosts costs;
   int frame = 0;
   int runsEnded = 0;
   for (auto _ : state) {
     const std::vector<int64_t> ends = runEnds();
     grid.ScrollTo(std::abs(frame++ % (2 * kSweepFrames) - kSweepFrames) * (rows - 1) / kSweepFrames);
-    const auto start = std::chrono::steady_clock::now();
-    driver.Frame();
-    costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    costs.Run(driver);
     runsEnded += static_cast<int>(std::ranges::mismatch(ends, runEnds()).in1 != ends.end());
   }
-  std::ranges::sort(costs);
   const auto running = std::ranges::count_if(PlayerMgr::Inst().Quest, [](const auto& job) { return job->Auto; });
   state.counters["jobs_running"] = static_cast<double>(running);
   state.counters["jobs_timed"] = static_cast<double>(
       std::ranges::count_if(PlayerMgr::Inst().Quest, [](const auto& job) { return job->EndTimeTick != 0; }));
   state.counters["frames_ending_runs"] = runsEnded;
-  state.counters["p99_ms"] = costs.empty() ? 0 : costs[costs.size() * 99 / 100];
-  state.counters["worst_ms"] = costs.empty() ? 0 : costs.back();
+  state.counters["p99_ms"] = costs.Percentile(0.99);
+  state.counters["worst_ms"] = costs.Percentile(1);
 }
 BENCHMARK(JobList)->ArgName("every_job")->Arg(0)->Arg(1)->Iterations(1200)->Unit(benchmark::kMillisecond);
 

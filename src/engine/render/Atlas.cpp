@@ -117,7 +117,10 @@ SDL_Point Atlas::Allocate(int width, int height) {
   stbrp_rect rect{.w = width, .h = height};
   while (!stbrp_pack_rects(&m_Page->packer, &rect, 1)) {
     m_BeforeEmptying();
-    std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.ownTexture; });
+    // The page fills up when what is shown changes wholesale, as from one scene to the next, and the very large
+    // pictures that have not shown in this frame go with it rather than linger.
+    std::erase_if(m_Entries,
+                  [this](const auto& entry) { return !entry.second.ownTexture || entry.second.lastFrame < m_Frame; });
     // A page filled again so soon is too small for what is shown at once.
     if (m_Frame - m_Page->firstFrame < kFramesToKeep && !m_Page->Largest(m_Display)) {
       const bool wider = m_Page->width <= m_Page->height;

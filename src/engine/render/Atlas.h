@@ -1,6 +1,6 @@
 // Keeps the pictures and glyphs in use on the graphics processor. They are gathered on one page as they are first
 // drawn; when it is full, it is emptied and fills again with what is still shown. Very large pictures get a texture
-// each, which is released when they have not been drawn for a while.
+// each, which is released when they have not been drawn for a while, or when the page empties while they do not show.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -51,9 +52,14 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
   }
 }
 
+// Straight into the bitmap's own pixels: a large picture is never held twice while it is read.
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
-  const sdl::Owned<SDL_Surface> surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), 1, "PNG"));
-  return surface ? std::optional(Bitmap(*surface)) : std::nullopt;
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, &bitmap->At(0, 0), 0, nullptr)) return std::nullopt;
+  return bitmap;
 }
 
 const Pixel& Bitmap::Nearest(int x, int y) const {

@@ -1,7 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
-
 #include <array>
 #include <future>
 #include <map>
@@ -62,8 +60,6 @@ struct Prefetched {
 
 void Image::Prefetch(const std::vector<std::string>& names) {
   const std::lock_guard hold(prefetched.lock);
-  // The decoder's first use sets it up, which must not happen on two threads at once.
-  IMG_Init(IMG_INIT_PNG);
   std::vector<std::string> wanted;
   std::vector<std::promise<BothSizes>> ready;
   for (const std::string& name : names) {
