@@ -17,6 +17,7 @@
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
 #include "tutorial/CGUI_TutorialWin.h"
+#include "tutorial/LessonTargets.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
@@ -50,15 +51,6 @@ constexpr int kTicketsToEvolve = 10;
 // The stars of a grade sprite are this wide.
 constexpr float kStarWidth = 16;
 
-Ref<HeroCell> FirstHeroRow() {
-  const auto heroes = Window<CGUI_HeroWin>();
-  return heroes && heroes->MemScroll ? heroes->MemScroll->FirstRow<HeroCell>() : nullptr;
-}
-
-void HideTabCover() {
-  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingTutorialCover(false);
-}
-
 void HandOver(TutorialPhase next, int step) {
   NetworkManager::Inst().RequestTutorialLogging(step);
   TutorialMgr::Inst().TutorialType = next;
@@ -74,7 +66,7 @@ void CGUI_TutorialWin::ProgressRebirth() {
   const int step = TutorialTextFlow;
   if (step == 0) {
     SettingTextCheckBtnOnOff(true);
-    HideTabCover();
+    ShowTabCover(false);
     HideLessonMasks();
     PlayNextTextPopUp();
   } else if (step < kRebirthLines) {
@@ -93,7 +85,7 @@ void CGUI_TutorialWin::ProgressMedal() {
     SettingTextCheckBtnOnOff(true);
     HideLessonMasks();
     m_Tutorial_Door->Active(false);
-    HideTabCover();
+    ShowTabCover(false);
     PlayNextTextPopUp();
   } else if (step < kMedalPointers) {
     PlayNextTextPopUp();

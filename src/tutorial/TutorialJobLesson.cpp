@@ -6,6 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "net/NetworkManager.h"
 #include "tutorial/CGUI_TutorialWin.h"
+#include "tutorial/LessonTargets.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
@@ -25,11 +26,6 @@ constexpr int kJobEnd = 16;
 // Steps logged to the server.
 constexpr int kJobLessonPointed = 106;
 constexpr int kJobLessonDone = 107;
-
-Ref<QuestCell> FirstJobRow() {
-  const auto jobs = Window<CGUI_QuestWin>();
-  return jobs && jobs->MemScroll ? jobs->MemScroll->FirstRow<QuestCell>() : nullptr;
-}
 
 }  // namespace
 

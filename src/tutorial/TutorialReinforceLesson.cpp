@@ -12,6 +12,7 @@
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
 #include "tutorial/CGUI_TutorialWin.h"
+#include "tutorial/LessonTargets.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/heroes/HeroCell.h"
@@ -35,11 +36,6 @@ constexpr int kJobListShown = 3;
 constexpr std::string_view kTitleCharacter = "베단";
 constexpr std::string_view kSecondLeadFullName = "조렉 풀네임";
 
-Ref<HeroCell> FirstHeroRow() {
-  const auto heroes = Window<CGUI_HeroWin>();
-  return heroes && heroes->MemScroll ? heroes->MemScroll->FirstRow<HeroCell>() : nullptr;
-}
-
 void PressFirstHeroGold() {
   if (const Ref<HeroCell> row = FirstHeroRow()) {
     row->OnClickTutorialGoldBtn();
@@ -49,8 +45,7 @@ void PressFirstHeroGold() {
 }
 
 void PressFirstJobGold() {
-  const auto jobs = Window<CGUI_QuestWin>();
-  if (const Ref<QuestCell> row = jobs && jobs->MemScroll ? jobs->MemScroll->FirstRow<QuestCell>() : nullptr) {
+  if (const Ref<QuestCell> row = FirstJobRow()) {
     row->OnClickTutorialGoldBtn();
   } else {
     Debug::LogWarning("The reinforce lesson finds no first job row");
@@ -64,10 +59,6 @@ bool CanLevelFirstHero() {
 
 void ShowTab(int tab) {
   if (const auto tabs = Window<CGUI_BottomWin>()) tabs->ChangeWindowPotion(tab);
-}
-
-void ShowTabCover(bool shown) {
-  if (const auto tabs = Window<CGUI_BottomWin>()) tabs->SettingTutorialCover(shown);
 }
 
 void LabelPointer(const Ref<engine::Object>& pointer, std::string_view label, std::string key) {
