@@ -60,6 +60,9 @@ int main(int argc, char** argv) try {
   // the allocator soon serves such sizes from the heap, where freed ones stay with the program; this keeps them apart.
   // A lower bound would also cost the first frame time, in faults on fresh pages.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  // The threads that read ahead would each get a heap of their own, whose freed pages stay resident: about 4 MB more
+  // at the peak of entering the game. Two heaps cost the first frame nothing.
+  mallopt(M_ARENA_MAX, 2);
   std::filesystem::path dataFolder;
   std::optional<Endpoint> endpoint;
   std::string scene;
