@@ -70,7 +70,7 @@ void AuditTexts(std::span<const DrawItem> items, Findings& findings) {
     const Label& label = *text->label;
     if (label.Layout().overflows) findings.push_back(Describe(label) + " overflows its box");
     for (const TextLayout::Letter& letter : label.Layout().letters) {
-      if (letter.character <= ' ' || Font::HasGlyph(letter.character)) continue;
+      if (letter.character <= ' ' || label.Typeface->HasGlyph(letter.character)) continue;
       findings.push_back(fmt::format("{} lacks the glyph U+{:04X}", Describe(label), uint32_t{letter.character}));
       break;
     }
