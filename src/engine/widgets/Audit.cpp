@@ -88,7 +88,8 @@ void AuditButtons(std::span<const DrawItem> items, Findings& findings) {
       findings.push_back(fmt::format("{} is too small to tap: {:.0f} x {:.0f}", object.Path(), size.x, size.y));
     }
     // Backdrops, rows of lists and things in the field are meant to reach past the edge.
-    const bool mayLeave = size.x >= Screen::kWidth || object.GetAbove<ScrollView>() || !object.Get<Widget>();
+    const bool mayLeave =
+        size.x >= Screen::kWidth || object.GetAbove<ScrollView>() || !object.Get<Widget>() || button.listener->InWorld;
     if (!mayLeave && !Screen::Bounds().Grown(kTolerance).Contains(button.box)) {
       findings.push_back(object.Path() + " is partly off the screen");
     }
