@@ -6,6 +6,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Texts.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Audit.h"
 #include "engine/widgets/Grid.h"
@@ -266,6 +267,26 @@ TEST_F(WidgetsTest, TheAuditFindsWhatShowsAndNothingElse) {
                                    HasSubstr("Tiny is too small"), HasSubstr("Edge is partly off")));
   Get("Cover").Active(true);
   EXPECT_THAT(Audit(), ElementsAre());
+}
+
+// An effect in a window needs no helper to keep its place: it is drawn with its window's panel, by its depth among
+// that panel's widgets, and goes along wherever the panel moves in the order.
+TEST_F(WidgetsTest, AnEffectIsDrawnBetweenTheWidgetsOfItsWindowWhereverThatGoes) {
+  Show(R"(<panel name="Lower" order="1">
+            <sprite name="Board" image="flat" size="300"/>
+            <particles name="Sparkle" image="flat" depth="2" burst="20" loop="1" life="5 5" grain="20 20"/>
+            <sprite name="Frame" image="flat" size="200" depth="3"/>
+          </panel>
+          <panel name="Upper" order="2"><sprite name="Cover" image="flat" size="250"/></panel>)");
+  RunSeconds(0.2f);
+  const auto drawn = [] {
+    std::vector<std::string> names;
+    for (const DrawItem& item : CollectDrawList()) names.push_back(item.drawable->Owner().Name);
+    return names;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("Board", "Sparkle", "Frame", "Cover"));
+  Get<Panel>("Lower").SortingOrder = 3;
+  EXPECT_THAT(drawn(), ElementsAre("Cover", "Board", "Sparkle", "Frame"));
 }
 
 TEST_F(WidgetsTest, TheShowcaseIsCleanAndCheapToDraw) {
