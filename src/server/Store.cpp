@@ -32,6 +32,20 @@ std::string Digest(std::string_view secret) {
   return text;
 }
 
+// Names the part of the path that stands in the way, which the file system's own message does not.
+void MakeFolderOf(const std::filesystem::path& file) {
+  if (!file.has_parent_path()) return;
+  for (std::filesystem::path above = file.parent_path(); !above.empty(); above = above.parent_path()) {
+    if (std::filesystem::exists(above) && !std::filesystem::is_directory(above))
+      throw std::runtime_error(
+          Format("cannot keep accounts in {0}: {1} is a file, not a folder", file.string(), above.string()));
+    if (above == above.parent_path()) break;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) throw std::runtime_error(Format("cannot keep accounts in {0}: {1}", file.string(), error.message()));
+}
+
 }  // namespace
 
 std::string NewSecret(int length) {
@@ -46,7 +60,7 @@ std::string NewSecret(int length) {
 }
 
 Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory:" : file.string()) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  MakeFolderOf(file);
   const bool opened = sqlite3_open(m_File.c_str(), &m_Database) == SQLITE_OK;
   if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
