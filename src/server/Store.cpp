@@ -94,6 +94,7 @@ Account Store::Load(int pk) {
   account.pk = pk;
   try {
     account.MergeJson(Run("SELECT state FROM accounts WHERE pk = ?", {pk}).value_or(""));
+    CheckAccount(account);
   } catch (const std::exception& error) {
     throw std::runtime_error(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
   }
