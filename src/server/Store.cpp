@@ -1,8 +1,6 @@
 #include "server/Store.h"
 
-#include <fmt/core.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/Cryptography.h"
 
 namespace server {
 namespace {
@@ -23,14 +22,6 @@ constexpr const char* kSchema = R"(
   CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname);
   CREATE TABLE IF NOT EXISTS credentials (kind INTEGER, digest TEXT, pk INTEGER, PRIMARY KEY (kind, digest));
 )";
-
-std::string Digest(std::string_view secret) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
-  std::string text;
-  for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
-  return text;
-}
 
 // Names the part of the path that stands in the way, which the file system's own message does not.
 void MakeFolderOf(const std::filesystem::path& file) {
@@ -112,11 +103,11 @@ std::optional<int> Store::FindNickname(std::string_view nickname) {
 
 std::optional<int> Store::FindCredential(Credential kind, std::string_view secret) {
   return RunForNumber("SELECT pk FROM credentials WHERE kind = ? AND digest = ?",
-                      {static_cast<int>(kind), Digest(secret)});
+                      {static_cast<int>(kind), Cryptography::Sha256Hex(secret)});
 }
 
 void Store::AddCredential(Credential kind, std::string_view secret, int pk) {
-  Run("INSERT INTO credentials VALUES (?, ?, ?)", {static_cast<int>(kind), Digest(secret), pk});
+  Run("INSERT INTO credentials VALUES (?, ?, ?)", {static_cast<int>(kind), Cryptography::Sha256Hex(secret), pk});
 }
 
 void Store::RemoveCredentials(Credential kind, int pk) {
