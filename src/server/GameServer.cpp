@@ -30,7 +30,11 @@ GameServer::GameServer(Options options)
                                             : Format("the game's tables cannot be read: {0}: {1}", errors.front().Table,
                                                      errors.front().Message));
   }
-  if (!m_Options.preparedAccount.empty()) Account().MergeJson(m_Options.preparedAccount);
+  if (!m_Options.preparedAccount.empty()) {
+    Account prepared;
+    prepared.MergeJson(m_Options.preparedAccount);
+    CheckAccount(prepared);
+  }
 }
 
 DateTime GameServer::Now() const {

@@ -118,6 +118,9 @@ TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
   }
   game.Accounts().Save(sound);
   EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+
+  EXPECT_THAT([] { GameServer({.preparedAccount = R"({"heroes": {"currentSquad": 3}})"}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("heroes.currentSquad is 3")));
 }
 
 TEST(Account, ANumberThatDoesNotFitItsFieldIsNamed) {
