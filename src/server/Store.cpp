@@ -81,7 +81,7 @@ Account Store::Load(int pk) {
   try {
     account.MergeJson(Run("SELECT state FROM accounts WHERE pk = ?", {pk}).value_or(""));
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
+    throw UnusableAccount(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
   }
   return account;
 }
