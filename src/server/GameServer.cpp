@@ -20,6 +20,12 @@ std::vector<Bytes> BareRefusal(PacketID request, PacketResult result) {
   return {FrameFinished(static_cast<PacketID>(static_cast<int>(request) + 1), builder)};
 }
 
+// An account that cannot be read is as lost to the player as one that is not there, and a reason to log in afresh.
+PacketResult ResultOfFailure(const std::exception& error) {
+  return dynamic_cast<const UnusableAccount*>(&error) ? PacketResult::NotFoundAccount
+                                                      : PacketResult::StoredProcedureError;
+}
+
 }  // namespace
 
 GameServer::GameServer(Options options)
@@ -52,7 +58,7 @@ std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
     return Transact(session, packet);
   } catch (const std::exception& error) {
     Logger::Error(Format("server: message {0} failed: {1}", id, error.what()));
-    return BareRefusal(packet.ID, PacketResult::StoredProcedureError);
+    return BareRefusal(packet.ID, ResultOfFailure(error));
   }
 }
 

@@ -87,7 +87,7 @@ Account Store::Load(int pk) {
     account.MergeJson(Run("SELECT state FROM accounts WHERE pk = ?", {pk}).value_or(""));
     CheckAccount(account);
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
+    throw UnusableAccount(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
   }
   return account;
 }

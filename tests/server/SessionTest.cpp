@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
@@ -80,6 +82,41 @@ TEST_F(ServerTest, KeepsWhatTheClientReportsAndPaysAStageMedalOnce) {
   EXPECT_EQ(login.UserBaseInfo->StageMedal, 1);
   EXPECT_EQ(login.UserBaseInfo->Money->Gold, "5");
   EXPECT_EQ(login.UserBaseInfo->Money->Medal, medal.RemainMedal);
+}
+
+// The accounts in a file, in which a record can be spoilt behind the server's back.
+struct AccountsFile {
+  void Spoil(int pk, std::string_view state) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    const std::string sql = Format("UPDATE accounts SET state = '{0}' WHERE pk = {1}", state, pk);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+
+  Files::TemporaryFolder folder;
+  const std::filesystem::path path = folder.Path() / "accounts.sqlite";
+};
+
+class DamagedAccount : protected AccountsFile, public ServerTest {
+ protected:
+  DamagedAccount() : ServerTest(path) {}
+};
+
+TEST_F(DamagedAccount, IsAnsweredAsNotFoundAndNamedInTheLog) {
+  const int spoilt = session.accountPk;
+  const std::string saveCode = Ask<ResponseSaveCodeT>(RequestSaveCodeT{}).SaveCode;
+  Spoil(spoilt, R"({"wallet": {"jewels": "many"}})");
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Snapshot().Result, PacketResult::NotFoundAccount);
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::NotFoundAccount);
+  // Another player's device must not take the damage for its own account.
+  LogIn(LoginType::First, "");
+  EXPECT_EQ(Ask<ResponseLoadT>(RequestLoadT{.SaveCode = saveCode}).Result, PacketResult::InvalidSaveCode);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr(Format("{0}: cannot read account {1}: wallet: jewels", path.string(), spoilt)));
 }
 
 TEST(Account, ADamagedFieldIsNamed) {
