@@ -30,8 +30,12 @@ PacketResult ResultOfFailure(const std::exception& error) {
 
 GameServer::GameServer(Options options)
     : m_Options(std::move(options)), m_Store(m_Options.database), m_Random(m_Options.seed) {
-  if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize())
-    throw std::runtime_error("the game's tables cannot be read");
+  if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize()) {
+    const std::vector<TableError>& errors = m_Tables.Errors();
+    throw std::runtime_error(errors.empty() ? "the game's tables cannot be read"
+                                            : Format("the game's tables cannot be read: {0}: {1}", errors.front().Table,
+                                                     errors.front().Message));
+  }
   if (!m_Options.preparedAccount.empty()) Account().MergeJson(m_Options.preparedAccount);
 }
 
