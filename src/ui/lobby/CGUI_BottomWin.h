@@ -48,7 +48,7 @@ class CGUI_BottomWin : public INGUIWin {
   void GlittingQuestBtn() { Blink(kJobTab); }
   void GlittingHeroBtn() { Blink(kHeroTab); }
   void HeroBtnOnCheck() { Highlight(kHeroTab, rememberTab == kHeroTab); }
-  // Points a player who was never reborn to the jobs, and then to the heroes.
+  // Points a player who was never reborn to the jobs, and then to the heroes: one step of the blinking, every frame.
   void FirstCheckHeroAndAlba();
 
   // The strip (BottomStrip.cpp)
@@ -66,6 +66,7 @@ class CGUI_BottomWin : public INGUIWin {
   void PreparePage(int tab);
   void GreetPage(int tab);
 
+  void EndFirstUseHint(int tab);
   void Highlight(int tab, bool on);
   void Blink(int tab);
 
