@@ -9,6 +9,12 @@
 
 namespace server {
 
+// What keeps one peer from crowding out the others. No player comes near any of these.
+struct Limits {
+  // A device makes one account at its first login.
+  int newAccountsPerPeer = 3;
+};
+
 // All that a server takes from outside.
 struct Options {
   // The accounts' file; empty keeps them in memory.
@@ -20,6 +26,7 @@ struct Options {
   bool allowDeveloperRequests = false;
   // JSON that is laid over every new account (see Account::MergeJson), for tests.
   std::string preparedAccount;
+  Limits limits;
 };
 
 }  // namespace server
