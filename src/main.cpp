@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) try {
     engine::Host::Run(scene, [&] { engine::Layouts::LoadScene(scene); });
     return 0;
   }
-  if (dataFolder.empty()) dataFolder = engine::DefaultDataFolder();
+  if (dataFolder.empty()) dataFolder = Files::DataFolder();
   if (Play(dataFolder, endpoint) == engine::Host::Exit::Restart) engine::Host::ExecuteAgain(argv);
   return 0;
 } catch (const std::exception& error) {

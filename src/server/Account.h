@@ -101,4 +101,7 @@ struct Account {
                 duel, adventure)
 };
 
+// Throws std::runtime_error, naming the field, for a value that no play can reach.
+void CheckAccount(const Account& account);
+
 }  // namespace server

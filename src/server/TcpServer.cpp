@@ -55,12 +55,21 @@ std::string PeerOf(const tcp::socket& socket) {
   return error ? "a peer" : Format("{0}:{1}", endpoint.address().to_string(), endpoint.port());
 }
 
+// Only what goes wrong here is the address's or the port's fault.
+tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port) {
+  try {
+    return tcp::acceptor(io, tcp::endpoint(asio::ip::make_address_v4(address), port));
+  } catch (const asio::system_error& error) {
+    throw std::runtime_error(Format("cannot listen on {0}:{1}: {2}", address, port, error.code().message()));
+  }
+}
+
 }  // namespace
 
 class TcpServer::Listener {
  public:
-  Listener(Options options, const tcp::endpoint& endpoint)
-      : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(m_Io, endpoint) {
+  Listener(Options options, const std::string& address, int port)
+      : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
     Accept();
     m_Thread = std::thread([this] { m_Io.run(); });
@@ -279,14 +288,8 @@ class TcpServer::Listener {
   std::thread m_Thread;
 };
 
-TcpServer::TcpServer(Options options, const std::string& address, int port) {
-  try {
-    m_Listener =
-        std::make_unique<Listener>(std::move(options), tcp::endpoint(asio::ip::make_address_v4(address), port));
-  } catch (const asio::system_error& error) {
-    throw std::runtime_error(Format("cannot listen on {0}:{1}: {2}", address, port, error.code().message()));
-  }
-}
+TcpServer::TcpServer(Options options, const std::string& address, int port)
+    : m_Listener(std::make_unique<Listener>(std::move(options), address, port)) {}
 
 TcpServer::~TcpServer() = default;
 

@@ -1,6 +1,7 @@
 #include "server/TcpServer.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -135,6 +136,15 @@ TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
   modest.Send(std::span(login).last(1));
   EXPECT_TRUE(modest.Await(PacketID::ResponseLogin));
   EXPECT_TRUE(player.IsServed());
+}
+
+TEST(TcpServer, BlamesTheDatabaseNotThePortForAFolderThatIsAFile) {
+  const Files::TemporaryFolder folder;
+  Files::Write(folder.Path() / "taken", "");
+  EXPECT_THAT([&] { TcpServer({.database = folder.Path() / "taken/deeper/accounts.sqlite"}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::AllOf(testing::HasSubstr((folder.Path() / "taken").string() + " is a file, not a folder"),
+                                 testing::Not(testing::HasSubstr("listen")))));
 }
 
 TEST(TcpServerSlow, KilledAtAnyMomentItKeepsWhatItAnswered) {

@@ -3,10 +3,12 @@
 #include "battle/FSMObject.h"
 #include "data/HeroRecords.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/HitTest.h"
 #include "engine/widgets/Listener.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "player/RecordLists.h"
+#include "playtest/Sight.h"
 #include "support/PlayTest.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
@@ -53,6 +55,19 @@ class HeroDetailSlow : public PlayTest {
     return 0;
   }
 };
+
+TEST_F(HeroDetailSlow, ItsBalancesLeaveTheStageOfTheHudReadable) {
+  OpenOn(kSpare);
+  const playtest::Sight sight;
+  for (const char* balance : {"Hero_Info_Medal_Label", "Hero_Info_Dia_Label"}) {
+    const auto strip = engine::ShownBox(*sight.Require(balance).Parent());
+    ASSERT_TRUE(strip);
+    for (const char* stage : {"MainUI_Win/Stage_Label", "MainUI_Win/Stage Count Label"}) {
+      const auto hud = engine::ShownBox(sight.Require(stage));
+      EXPECT_FALSE(hud && strip->Overlaps(*hud)) << balance << " over " << stage;
+    }
+  }
+}
 
 TEST_F(HeroDetailSlow, DoubleTapsCostOnceAndTheNextBattleHasTheNewStats) {
   const BigInteger weak = Record(kFifthGrade)->Status().Attack;

@@ -1,6 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -123,13 +122,6 @@ void SettingsStore::Report(std::string trouble) {
 SettingsStore& Settings() {
   static SettingsStore store;
   return store;
-}
-
-std::filesystem::path DefaultDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-    return std::filesystem::path(data) / "vedan";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/vedan";
-  throw std::runtime_error("There is no folder for the game's data: set HOME or XDG_DATA_HOME");
 }
 
 }  // namespace engine

@@ -86,7 +86,4 @@ inline SettingsSection& Secure() {
   return Settings().secure;
 }
 
-// $XDG_DATA_HOME/vedan, or ~/.local/share/vedan.
-std::filesystem::path DefaultDataFolder();
-
 }  // namespace engine
