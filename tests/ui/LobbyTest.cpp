@@ -5,7 +5,9 @@
 #include "app/LanguageM.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
@@ -28,6 +30,19 @@ class LobbySlow : public PlayTest {
 
   static CGUI_ClassRoomWin& Lobby() { return *Window<CGUI_ClassRoomWin>(); }
   static Ref<engine::Object> Floor() { return Lobby().MemWin->Find("CharObjsParent"); }
+
+  // Whoever talks, the bubble is drawn after every figure, also one lower on the screen. Nothing when none shows.
+  static std::optional<bool> BubbleIsOverEveryFigure() {
+    const std::vector<engine::DrawItem> items = engine::CollectDrawList();
+    const auto index = [&](const engine::Object& object) {
+      return std::ranges::find(items, &object, [](const engine::DrawItem& item) { return &item.drawable->Owner(); }) -
+             items.begin();
+    };
+    const auto text = Floor()->TryFind("LobbyText");
+    if (!text || index(*text) == std::ssize(items)) return std::nullopt;
+    return std::ranges::all_of(Floor()->GetAllBelow<engine::Skeleton>(),
+                               [&](const auto& figure) { return index(figure->Owner()) < index(*text); });
+  }
 };
 
 TEST_F(LobbySlow, EachModeOpensAtItsStageAndSaysSoBefore) {
@@ -76,14 +91,20 @@ TEST_F(LobbySlow, TheDungeonMarkEndsWithItsEvent) {
 
 TEST_F(LobbySlow, FiguresKeepToTheFloorAndTalkOneAtATime) {
   Enter("early", "ko");
+  int bubblesSeen = 0;
   for (int line = 0; line < 20; ++line) {
     Play("tap ClassRoom_Touch\n wait 4");
     EXPECT_EQ(Floor()->GetAllBelow<LobbyTalk>().size(), 1u);
+    if (const auto over = BubbleIsOverEveryFigure()) {
+      EXPECT_TRUE(*over);
+      ++bubblesSeen;
+    }
     for (const engine::Object* figure : Floor()->Children()) {
       const Vec3 at = figure->LocalPosition();
       EXPECT_TRUE(at.x >= -300 && at.x <= 250 && at.y >= -500 && at.y <= -340) << at.x << " " << at.y;
     }
   }
+  EXPECT_GT(bubblesSeen, 2);
   Play("wait 1.2\n expect hidden LobbyTalk");
 
   PlayerMgr::Inst().Quality(false);
