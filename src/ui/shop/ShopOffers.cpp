@@ -10,6 +10,7 @@
 #include "data/ShopRules.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Shortage.h"
 
 namespace shop {
 namespace {
@@ -26,9 +27,7 @@ void BuyForJewels(const DBShop& row) {
   if (IsFirstFree(row)) {
     network.RequestFreeMovie(static_cast<int>(*FirstFreeFlag(row)));
   } else if (player.Dia() < row.Price) {
-    player.SetPopupAndOpen(LanguageM::GetTextValue("상점"), LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup}, false,
-                           false, true);
+    ShowJewelShortage(LanguageM::GetTextValue("상점"), ShortageWords::Shortage);
   } else if (row.ShopItemType == ShopItemType::Gold) {
     // Granted first, because the request reports the new balance.
     player.CheckPacage(row.Index);
