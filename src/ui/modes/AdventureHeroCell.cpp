@@ -18,21 +18,6 @@ namespace {
 
 const engine::LayoutComponent<AdventureHeroCell> kInLayouts("AdventureHeroCell");
 
-const char* ElementSprite(ElementalType element) {
-  switch (element) {
-    case ElementalType::Wind:
-      return "attribute_wind";
-    case ElementalType::Water:
-      return "attribute_water";
-    case ElementalType::Land:
-      return "attribute_ground";
-    case ElementalType::Fire:
-      return "attribute_fire";
-    default:
-      return "attribute_fire1";
-  }
-}
-
 TimeSpan RestLeft(const HeroCellData& hero) {
   return AdventureManager::Inst().FatigueEnd(hero.UID) - PlayerMgr::Inst().GameTime;
 }
@@ -53,7 +38,7 @@ void AdventureHeroCell::Refresh() {
   SetText("Hero_HP", Util::ParseString(status.Hp));
   SetSprite("Hero_Sprite", PlayerMgr::GetGradeBackSpriteName(hero.DB->Rank));
   SetSprite("Hero_Icon", hero.DB->Icon);
-  SetSprite("Hero_Element_Sprite", ElementSprite(hero.DB->ElementalType));
+  SetSprite("Hero_Element_Sprite", ElementBadgeName(hero.DB->ElementalType));
   ShowGrade(Find("Grade"), hero.DB->Rank);
 
   isFatigue = RestLeft(hero) > TimeSpan();
