@@ -49,7 +49,7 @@ void AdventureHeroCell::Refresh() {
 void AdventureHeroCell::ShowButton() {
   const auto window = Window<CGUI_AdventureWin>();
   const int uid = m_Data->HeroCellData->UID;
-  const bool picked = !isFatigue && window->IsInParty(uid);
+  const bool picked = !isFatigue && window && window->IsInParty(uid);
   const bool inOtherSlot = picked && window->GetHeroUIDBySelectedIdx() != uid;
   Show("Select_Btn_Cover", inOtherSlot);
   Show("Select_Btn_Label", !inOtherSlot);
@@ -73,8 +73,7 @@ void AdventureHeroCell::OnClickSelectBtn() {
         {&player, &PlayerMgr::ClosePopup}, false);
     return;
   }
-  const auto window = Window<CGUI_AdventureWin>();
-  window->SettingIconSprite(window->IsInParty(uid) ? 0 : uid);
+  if (const auto window = Window<CGUI_AdventureWin>()) window->SettingIconSprite(window->IsInParty(uid) ? 0 : uid);
 }
 
 void AdventureHeroCell::OnClickFatigueRecover(int uid) {
