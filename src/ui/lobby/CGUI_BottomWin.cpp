@@ -83,7 +83,7 @@ void CGUI_BottomWin::PreparePage(int tab) {
     ContinueMedalLesson();
     SetHeroTabNewIcon(false);
   } else if (const auto magic = Window<CGUI_MagicWin>(); magic && tab == kMagicTab) {
-    magic->RefreshRows();
+    magic->UpdateAllCellData();
     magic->SettingMagicPage(kAttackPage);
   }
 }

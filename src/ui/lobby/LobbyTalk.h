@@ -9,6 +9,7 @@ class LobbyTalk : public engine::Component {
  public:
   void SetText(std::string_view key, float seconds);
   void SetOff();
+  // Nothing in the lobby asks yet; kept as the bubble's answer to whether a line is showing.
   bool IsTalkShow() const { return isShow; }
 
  private:
