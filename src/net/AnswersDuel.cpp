@@ -42,11 +42,6 @@ void TakeScore(int score) {
   PlayerMgr::Inst().PVP_Rank = PlayerMgr::GetPVPRankByScore(score);
 }
 
-void TakeJewels(int jewels) {
-  PlayerMgr::Inst().Dia(jewels);
-  CNGUIManager::GetInstance().RefreshUIDia();
-}
-
 void TakeCourage(int64_t courage) {
   PlayerMgr::Inst().Brave = courage;
   CNGUIManager::GetInstance().RefreshUIBrave();
@@ -77,7 +72,7 @@ void OnUserDetail(const ResponseUserDetail& answer) {
 }
 
 void TakeSeasonReward(const Data_PvpSeasonReward& season) {
-  TakeJewels(season.RemainJewel());
+  TakeJewelBalance(season.RemainJewel());
   TakeCourage(season.RemainCourage());
   const auto window = LeagueWindow();
   if (!window) return;
@@ -238,7 +233,7 @@ void OnPvpResult(const ResponsePvpResult& answer) {
                                 answer.RemainCourage() - player.Brave);
   }
   TakeScore(answer.RemainScore());
-  TakeJewels(answer.RemainJewel());
+  TakeJewelBalance(answer.RemainJewel());
   TakeCourage(answer.RemainCourage());
 }
 

@@ -224,9 +224,7 @@ void HeroCell::AskToBuy(bool inLesson) {
   const int price = OfferPrice(*m_Data);
 
   if (m_Data->Type == GoodsType::Dia && player.Dia() < price) {
-    if (!inLesson) return ShowJewelShortage(title);
-    player.SetPopupAndOpen(title, LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close, false, false, true);
+    ShowJewelShortage(title, inLesson ? ShortageWords::Shortage : ShortageWords::Both);
   } else if (m_Data->Type == GoodsType::Medal && player.Medal() < price) {
     player.SetPopupAndOpen(title, LanguageM::GetTextValue("메달이 부족합니다."), close, close, true, false, true);
   } else {

@@ -74,17 +74,17 @@ void CGUI_BottomWin::TouchTab(Ref<engine::Object> button) {
   PlayerMgr::Inst().AllBackClear();
   ChangeWindowPotion(tab);
   GreetPage(tab);
-  Window<CGUI_MainUIWin>()->SetActiveElementalGroup(false);
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetActiveElementalGroup(false);
 }
 
 void CGUI_BottomWin::PreparePage(int tab) {
   if (tab == kLobbyTab) {
-    Window<CGUI_ClassRoomWin>()->SetBuffLabel();
+    if (const auto lobby = Window<CGUI_ClassRoomWin>()) lobby->SetBuffLabel();
   } else if (tab == kHeroTab) {
     ContinueMedalLesson();
     SetHeroTabNewIcon(false);
   } else if (const auto magic = Window<CGUI_MagicWin>(); magic && tab == kMagicTab) {
-    magic->RefreshRows();
+    magic->UpdateAllCellData();
     magic->SettingMagicPage(kAttackPage);
   }
 }

@@ -10,6 +10,7 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
 #include "stage/StageMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/items/CGUI_MagicWin.h"
 #include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
@@ -202,9 +203,7 @@ void CGUI_PVPWin::OnClickBuyBtn() {
   PlayerMgr& player = PlayerMgr::Inst();
   if (TicketStock::Duel().IsFull()) return ShowNotice("리그입장권최대");
   if (player.Dia() < Constant::PVPTicketPrice) {
-    return player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
-                                  {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup},
-                                  /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+    return ShowJewelShortage("안내", ShortageWords::Shortage);
   }
   player.PlayMidAnimation();
   player.SetPopupAndOpen("안내", LanguageM::GetTextValue("티켓구매팝업"), {this, &CGUI_PVPWin::OnClickTicketBuy},

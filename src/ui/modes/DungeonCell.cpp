@@ -96,9 +96,9 @@ void DungeonCell::OnclickListBtn() {
   const DBDungeonList& group = *m_Data->Group;
   PlayerMgr::Inst().DungeonMaxPage = group.TotalPage;
   const int page = CGUI_DungeonWin::GetOpenDungeonPage(group.Index);
-  Window<CGUI_DungeonWin>()->ScrollSetting(DungeonScrollType::Enter, group.Index, page);
+  if (const auto window = Window<CGUI_DungeonWin>()) window->ScrollSetting(DungeonScrollType::Enter, group.Index, page);
 }
 
 void DungeonCell::OnclickEnterBtn() {
-  Window<CGUI_DungeonWin>()->OpenEnterPopup(m_Data->Dungeon->Index);
+  if (const auto window = Window<CGUI_DungeonWin>()) window->OpenEnterPopup(m_Data->Dungeon->Index);
 }
