@@ -464,6 +464,9 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   void SkillFade();
 
   Ref<engine::Object> MagicIceEffect;
+  // The HUD's cast effects of the magics that strengthen the squad, by magic number; the HUD fills it as it builds its
+  // buttons, and a new snapshot leaves it, since the HUD outlives that.
+  std::map<int, Ref<engine::Object>> MagicEffects;
 
   // Speech bubbles (PlayerBubbles.cpp)
 

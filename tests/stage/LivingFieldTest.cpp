@@ -2,12 +2,14 @@
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
 #include "battle/FSMObject.h"
+#include "battle/HpBar.h"
 #include "core/Constant.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/HitTest.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "playtest/Sight.h"
@@ -285,6 +287,28 @@ TEST_F(LivingField, ABalloonHighInTheMiddleStaysUnderTheStageNumber) {
     const Rect balloon = onScreen(bg->Owner(), bg->Box());
     EXPECT_FALSE(balloon.Overlaps(figure)) << "a speaker " << height << " up the field";
     EXPECT_LT(balloon.max.y, figure.max.y) << "a speaker " << height << " up the field";
+  }
+}
+
+// The HUD's corner buttons stay where they are; the camps keep their bars below them, from end to end of a stage.
+TEST_F(LivingField, TheCampsBarsKeepClearOfTheHudButtons) {
+  for (const int stage : {3, 6, 8}) {
+    GoTo(stage);
+    for (int sample = 0; sample < 40; ++sample) {
+      Play("wait 0.5");
+      for (const auto* side : {&PlayerMgr::Inst().PlayerTeamObj, &PlayerMgr::Inst().EnemyTeamObj}) {
+        for (const Ref<FSMObject>& unit : *side) {
+          const auto bar =
+              unit && unit->IsCamp() && unit->HpBar() ? engine::ShownBox(unit->HpBar()->Owner()) : std::nullopt;
+          if (!bar) continue;
+          for (const char* button : {"Rebirth_Btn", "HelpPageBtn", "Mail_Btn", "Menu_Btn"}) {
+            const auto hud = engine::ShownBox(playtest::Sight().Require(button));
+            EXPECT_FALSE(hud && bar->Overlaps(*hud))
+                << unit->Owner().Name << " under " << button << " on stage " << stage;
+          }
+        }
+      }
+    }
   }
 }
 

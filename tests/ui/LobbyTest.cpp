@@ -1,11 +1,19 @@
+#include <set>
+
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
 #include "app/LanguageM.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "support/PlayTest.h"
+#include "tutorial/TutorialMgr.h"
+#include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
 #include "ui/lobby/CGUI_HelpWin.h"
 #include "ui/lobby/CGUI_OfflineWin.h"
@@ -124,6 +132,36 @@ TEST_F(LobbySlow, ASecondOfflineRunReplacesTheReportAndWaits) {
   Play("wait 5\n expect text Info_LastTime_Value 25:00:00\n back\n back\n expect hidden OfflineRun_Win");
   EXPECT_EQ(Window<CGUI_OfflineWin>()->MemOpen, 0);
   EXPECT_TRUE(player.BackLisk.empty());
+}
+
+// The tab bar leads a player who was never reborn to the jobs, and then to the heroes, each until it is used.
+TEST_F(LobbySlow, TheFirstUseHintBlinksTheJobsAndThenTheHeroesUntilTheyAreUsed) {
+  Enter("fresh");
+  ASSERT_EQ(PlayerMgr::Inst().RebirthCount(), 0);
+  // As a player would have them who never used either tab.
+  TutorialMgr::Inst().Tutorial_Alba_FirstStart_Check = TutorialMgr::Inst().Tutorial_Hero_FirstClick_Check = false;
+  const auto tabs = Window<CGUI_BottomWin>();
+  const auto blinks = [&](const char* tab) {
+    const auto light = tabs->MemWin->Find<engine::Sprite>(Format("{0}/On_Sprite", tab));
+    std::set<float> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+      Driver().Frame();
+      seen.insert(light->Alpha());
+    }
+    return Count(seen) > 1;
+  };
+  EXPECT_TRUE(blinks("Quest_Btn"));
+  EXPECT_FALSE(blinks("Hero_Btn"));
+
+  Play("tap Quest_Btn");
+  EXPECT_EQ(engine::Secure().Text("AlbaFirstClick"), "true");
+  EXPECT_FALSE(blinks("Quest_Btn"));
+  EXPECT_EQ(tabs->MemWin->Find<engine::Sprite>("Quest_Btn/On_Sprite")->Alpha(), 0);
+  EXPECT_TRUE(blinks("Hero_Btn"));
+
+  Play("tap Hero_Btn");
+  EXPECT_EQ(engine::Secure().Text("HeroFirstClick"), "true");
+  EXPECT_FALSE(blinks("Hero_Btn"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ class LobbyTalk : public engine::Component {
   void SetOff();
   // Its text at `depth`, its bubble just under it.
   void SetDepth(int depth);
+  // Nothing in the lobby asks yet; kept as the bubble's answer to whether a line is showing.
   bool IsTalkShow() const { return isShow; }
 
  private:
