@@ -14,4 +14,15 @@ const BigInteger& Gain(Call& call, MatterType currency, const BigInteger& amount
 // Refuses, with that currency's result code, when the balance is short.
 const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price);
 
+// Copies the courage and the five stones into the fields of those names in a message.
+template <class Message>
+void ReportStones(const Wallet& wallet, Message& out) {
+  out.Courage = wallet.courage.ToInt64();
+  out.Water = wallet.water.ToInt64();
+  out.Wind = wallet.wind.ToInt64();
+  out.Earth = wallet.earth.ToInt64();
+  out.Fire = wallet.fire.ToInt64();
+  out.Nature = wallet.nature.ToInt64();
+}
+
 }  // namespace server
