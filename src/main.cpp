@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -41,7 +42,9 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
   std::future<void> opening = std::async(std::launch::async, [&] {
     engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
     if (!endpoint) {
-      localServer.emplace(server::Options{.database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed()});
+      // The game is its only client, and a new player may look at the login window for as long as they like.
+      localServer.emplace(server::Options{
+          .database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed(), .limits = {.loginWait = {}}});
       endpoint = {server::TcpServer::kLoopback, localServer->Port()};
     }
   });
@@ -89,7 +92,7 @@ int main(int argc, char** argv) try {
     engine::Host::Run(scene, [&] { engine::Layouts::LoadScene(scene); });
     return 0;
   }
-  if (dataFolder.empty()) dataFolder = engine::DefaultDataFolder();
+  if (dataFolder.empty()) dataFolder = Files::DataFolder();
   if (Play(dataFolder, endpoint) == engine::Host::Exit::Restart) engine::Host::ExecuteAgain(argv);
   return 0;
 } catch (const std::exception& error) {

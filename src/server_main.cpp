@@ -1,33 +1,15 @@
 // The game server by itself, for `vedan --server`.
 #include <signal.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "base/Log.h"
-#include "base/Random.h"
-#include "server/TcpServer.h"
+#include "server/Command.h"
 
 int main(int argc, char** argv) try {
-  server::Options options{.database = "vedan-accounts.sqlite", .seed = Random::FreshSeed()};
-  std::string address = server::TcpServer::kLoopback;
-  int port = server::TcpServer::kDefaultPort;
-  bool verbose = false;
-
-  CLI::App app("The server of Vedan.", "vedan-server");
-  app.set_version_flag("--version", VEDAN_VERSION);
-  app.add_option("--listen", address, "The IPv4 address to listen on")->capture_default_str();
-  app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-  app.add_option("--database", options.database, "The file of the accounts")->capture_default_str();
-  app.add_option("--seed", options.seed, "The seed of the server's draws");
-  app.add_flag("--developer", options.allowDeveloperRequests, "Answer the requests that hand out goods for testing");
-  app.add_flag("--verbose", verbose, "Log refused requests");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& request) {
-    return app.exit(request);
-  }
-  Logger::Verbose(verbose);
+  server::ServerCommand command;
+  if (const auto exit = server::ReadServerCommand({argv + 1, argv + argc}, command, std::cout, std::cerr)) return *exit;
+  Logger::Verbose(command.verbose);
 
   // Blocked before the server's thread starts, so that only the wait below sees them.
   sigset_t stopSignals;
@@ -36,8 +18,8 @@ int main(int argc, char** argv) try {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const server::TcpServer running(options, address, port);
-  std::cout << "Listening on " << address << ':' << running.Port() << std::endl;
+  const server::TcpServer running(command.options, command.address, command.port);
+  std::cout << server::DescribeServer(command, running.Port()) << std::flush;
   int received = 0;
   return sigwait(&stopSignals, &received);
 } catch (const std::exception& error) {

@@ -42,6 +42,13 @@ fs::path ExecutableFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path DataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return std::filesystem::path(data) / "vedan";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/vedan";
+  throw std::runtime_error("There is no folder for the game's data: set HOME or XDG_DATA_HOME");
+}
+
 std::filesystem::path PackageFolder() {
   if (const char* named = std::getenv("VEDAN_PACKAGE")) return named;
   const std::filesystem::path prefix = ExecutableFolder().parent_path();

@@ -20,6 +20,10 @@ std::filesystem::path ExecutableFolder();
 // "share/vedan" there. It may not exist.
 std::filesystem::path PackageFolder();
 
+// Where the game and its server keep what they save: $XDG_DATA_HOME/vedan, or ~/.local/share/vedan.
+// Throws std::runtime_error when the environment names neither.
+std::filesystem::path DataFolder();
+
 // A new empty folder that is removed, with all in it, at the end of its scope.
 class TemporaryFolder {
  public:

@@ -1,6 +1,8 @@
 #include "core/Cryptography.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <limits>
@@ -81,6 +83,14 @@ std::optional<std::string> EncryptAES256(std::string_view plain) {
   const auto cipherBytes = RunCipher(plain, Encrypt);
   if (!cipherBytes) return std::nullopt;
   return ToBase64(*cipherBytes);
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(Bytes(bytes), bytes.size(), digest);
+  std::string text;
+  for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
+  return text;
 }
 
 }  // namespace Cryptography

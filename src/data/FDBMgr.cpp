@@ -10,7 +10,13 @@ FDBMgr::FDBMgr(TableSource source) : m_Source(std::move(source)) {}
 bool FDBMgr::Initialize() {
   if (IsInitialize) return true;
 
-  const auto bytes = m_Source(AssetName);
+  std::optional<std::string> bytes;
+  try {
+    bytes = m_Source(AssetName);
+  } catch (const TableRefused& refusal) {
+    Logger::Error(refusal.what());
+    return false;
+  }
   if (!bytes) {
     Logger::Error(fmt::format("{} is missing", AssetName));
     return false;

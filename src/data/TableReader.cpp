@@ -4,9 +4,15 @@
 #include "data/Csv.h"
 
 bool TableLoader::ForEachLine(std::string_view file, int options, const LineHandler& handle) {
-  const std::optional<std::string> text = m_Source(file);
+  std::optional<std::string> text;
+  std::string trouble = "the table is missing or does not decrypt";
+  try {
+    text = m_Source(file);
+  } catch (const TableRefused& refusal) {
+    trouble = refusal.what();
+  }
   if (!text) {
-    Report(file, 0, "the table is missing or does not decrypt");
+    Report(file, 0, std::move(trouble));
     AllTablesFound = false;
     return false;
   }

@@ -25,7 +25,7 @@ class TableLoader {
     HeaderAsCells = 2,  // the header is split like any other line
   };
   using LineHandler = std::function<void(int line, const std::vector<std::string>& cells)>;
-  // Gives the plain text of a table such as "Hero.csv", or nothing.
+  // Gives the plain text of a table such as "Hero.csv", or nothing; may throw TableRefused.
   using TextSource = std::function<std::optional<std::string>(std::string_view file)>;
 
   TableLoader(DBMgr& store, TextSource source) : Store(store), m_Source(std::move(source)) {}

@@ -76,7 +76,8 @@ void TakeSeasonReward(const Data_PvpSeasonReward& season) {
   TakeCourage(season.RemainCourage());
   const auto window = LeagueWindow();
   if (!window) return;
-  window->SettingRewardPopupAndOpen(season.League(), season.Rank(), PlayerMgr::GetPVPRankByScore(season.Score()),
+  window->SettingRewardPopupAndOpen(season.League(), season.Win(), season.Lose(), season.Rank(),
+                                    PlayerMgr::GetPVPRankByScore(season.Score()),
                                     {season.LeagueRewardJewel(), season.LeagueRewardCourage()},
                                     {season.RankRewardJewel(), season.RankRewardCourage()});
 }

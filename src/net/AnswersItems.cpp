@@ -28,10 +28,11 @@ void TakeOffers(const ResponseShakeItemMarket& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.List_ItemShop.clear();
   player.ItemChangeTime = DateTime(answer.ShakeTime()).AddSeconds(Constant::ItemChangeTimeSec);
-  if (answer.Category() != MatterType::Item_Artifact) return;
-  for (const int id : OrEmpty(answer.MarketInfo())) player.InputItemToShop(id);
+  // Whatever the category, the paid refresh has been charged.
   player.SetDia(answer.RemainJewel());
   CNGUIManager::GetInstance().RefreshUIDia();
+  if (answer.Category() != MatterType::Item_Artifact) return;
+  for (const int id : OrEmpty(answer.MarketInfo())) player.InputItemToShop(id);
 }
 
 // After a refusal the door rises on the old offers.

@@ -34,6 +34,19 @@ T Required(std::optional<T> parsed) {
   return *parsed;
 }
 
+// A number of another size, or with a fraction, would become some other value, or one that C++ leaves undefined.
+template <class T>
+T WholeNumber(const json& stored) {
+  if (stored.is_number_unsigned() && stored.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max()))
+    return static_cast<T>(stored.get<uint64_t>());
+  if (stored.is_number_integer() && !stored.is_number_unsigned()) {
+    const int64_t number = stored.get<int64_t>();
+    if (std::in_range<T>(number)) return static_cast<T>(number);
+  }
+  throw std::runtime_error(Format("{0} is not a whole number from {1} to {2}", stored.dump(),
+                                  std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
 template <class T, class Visit>
 void ForEachField(T& record, Visit visit) {
   static const std::vector<std::string> names = Text::Words(Text::Replace(T::kFieldNames, ",", " "));
@@ -110,6 +123,10 @@ void Read(const json& stored, T& value) {
     value = Required(BigInteger::Parse(stored.is_string() ? stored.get<std::string>() : stored.dump()));
   } else if constexpr (std::is_same_v<T, DateTime>) {
     value = DateTime(stored.get<int64_t>());
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    value = WholeNumber<T>(stored);
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(stored));
   } else {
     value = stored.get<T>();
   }

@@ -20,13 +20,27 @@ std::vector<Bytes> BareRefusal(PacketID request, PacketResult result) {
   return {FrameFinished(static_cast<PacketID>(static_cast<int>(request) + 1), builder)};
 }
 
+// An account that cannot be read is as lost to the player as one that is not there, and a reason to log in afresh.
+PacketResult ResultOfFailure(const std::exception& error) {
+  return dynamic_cast<const UnusableAccount*>(&error) ? PacketResult::NotFoundAccount
+                                                      : PacketResult::StoredProcedureError;
+}
+
 }  // namespace
 
 GameServer::GameServer(Options options)
     : m_Options(std::move(options)), m_Store(m_Options.database), m_Random(m_Options.seed) {
-  if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize())
-    throw std::runtime_error("the game's tables cannot be read");
-  if (!m_Options.preparedAccount.empty()) Account().MergeJson(m_Options.preparedAccount);
+  if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize()) {
+    const std::vector<TableError>& errors = m_Tables.Errors();
+    throw std::runtime_error(errors.empty() ? "the game's tables cannot be read"
+                                            : Format("the game's tables cannot be read: {0}: {1}", errors.front().Table,
+                                                     errors.front().Message));
+  }
+  if (!m_Options.preparedAccount.empty()) {
+    Account prepared;
+    prepared.MergeJson(m_Options.preparedAccount);
+    CheckAccount(prepared);
+  }
 }
 
 DateTime GameServer::Now() const {
@@ -44,14 +58,14 @@ std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
     return Transact(session, packet);
   } catch (const std::exception& error) {
     Logger::Error(Format("server: message {0} failed: {1}", id, error.what()));
-    return BareRefusal(packet.ID, PacketResult::StoredProcedureError);
+    return BareRefusal(packet.ID, ResultOfFailure(error));
   }
 }
 
 std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) {
   if (packet.ID == PacketID::RequestLogin) session.accountPk = 0;
   Store::Transaction transaction(m_Store);
-  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now()};
+  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now(), session};
   Bytes answer;
   try {
     if (session.accountPk != 0) {

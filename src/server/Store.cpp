@@ -1,8 +1,6 @@
 #include "server/Store.h"
 
-#include <fmt/core.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/Cryptography.h"
 
 namespace server {
 namespace {
@@ -24,12 +23,18 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS credentials (kind INTEGER, digest TEXT, pk INTEGER, PRIMARY KEY (kind, digest));
 )";
 
-std::string Digest(std::string_view secret) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
-  std::string text;
-  for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
-  return text;
+// Names the part of the path that stands in the way, which the file system's own message does not.
+void MakeFolderOf(const std::filesystem::path& file) {
+  if (!file.has_parent_path()) return;
+  for (std::filesystem::path above = file.parent_path(); !above.empty(); above = above.parent_path()) {
+    if (std::filesystem::exists(above) && !std::filesystem::is_directory(above))
+      throw std::runtime_error(
+          Format("cannot keep accounts in {0}: {1} is a file, not a folder", file.string(), above.string()));
+    if (above == above.parent_path()) break;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) throw std::runtime_error(Format("cannot keep accounts in {0}: {1}", file.string(), error.message()));
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ std::string NewSecret(int length) {
 }
 
 Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory:" : file.string()) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  MakeFolderOf(file);
   const bool opened = sqlite3_open(m_File.c_str(), &m_Database) == SQLITE_OK;
   if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
@@ -80,8 +85,9 @@ Account Store::Load(int pk) {
   account.pk = pk;
   try {
     account.MergeJson(Run("SELECT state FROM accounts WHERE pk = ?", {pk}).value_or(""));
+    CheckAccount(account);
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
+    throw UnusableAccount(Format("{0}: cannot read account {1}: {2}", m_File, pk, error.what()));
   }
   return account;
 }
@@ -97,11 +103,11 @@ std::optional<int> Store::FindNickname(std::string_view nickname) {
 
 std::optional<int> Store::FindCredential(Credential kind, std::string_view secret) {
   return RunForNumber("SELECT pk FROM credentials WHERE kind = ? AND digest = ?",
-                      {static_cast<int>(kind), Digest(secret)});
+                      {static_cast<int>(kind), Cryptography::Sha256Hex(secret)});
 }
 
 void Store::AddCredential(Credential kind, std::string_view secret, int pk) {
-  Run("INSERT INTO credentials VALUES (?, ?, ?)", {static_cast<int>(kind), Digest(secret), pk});
+  Run("INSERT INTO credentials VALUES (?, ?, ?)", {static_cast<int>(kind), Cryptography::Sha256Hex(secret), pk});
 }
 
 void Store::RemoveCredentials(Credential kind, int pk) {

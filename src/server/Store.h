@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,12 @@ enum class Credential { Guest = 1, GamesService = 2, SaveCode = 3 };
 
 // A random text of that many easily read capitals and digits, fit to be a credential.
 std::string NewSecret(int length);
+
+// A stored account that cannot be used, because its record is damaged or holds what the rules refuse. The player is
+// answered as if it were not there, and the server's log names it.
+struct UnusableAccount : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 // The accounts, in one SQLite file. Every operation throws std::runtime_error when the database fails.
 class Store {
@@ -42,6 +49,7 @@ class Store {
 
   // Reserves the key of a new account.
   int NewPk();
+  // Whatever goes wrong while the record is read becomes an UnusableAccount that names the file, the account and why.
   Account Load(int pk);
   void Save(const Account& account);
   // The account of that nickname, whatever the case of its letters.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
 #include "core/Cryptography.h"
 #include "data/Csv.h"
 #include "data/DBMgr.h"
@@ -101,6 +102,44 @@ TEST(FDBMgrTest, FailsForAMissingOrDamagedAsset) {
     EXPECT_FALSE(levels.Initialize());
     EXPECT_EQ(levels.MedalLevelDic.Count(), 0);
   }
+}
+
+TEST(PackagedTablesTest, ATableThatIsNotAsPackedIsRefusedByName) {
+  const std::map<std::string, std::string> packed = {
+      {"DataBase/MsgTitle", Encrypted("TitleCode,Title\n9," + std::string(64, 'x') + "\n10,second")},
+      {FDBMgr::AssetName, FDBMgr::Serialize({{1, 1, "1", 1}})}};
+  const auto load = [&](const std::function<void(const std::filesystem::path&)>& damage) {
+    const Files::TemporaryFolder package;
+    for (const auto& [asset, bytes] : packed) Files::Write(package.Path() / asset, bytes);
+    Files::Write(package.Path() / TableDigests::Asset, TableDigests::Manifest(packed));
+    damage(package.Path());
+    DBMgr tables(FolderTableSource(package.Path()));
+    FDBMgr levels(FolderTableSource(package.Path()));
+    const bool loaded = tables.LoadDataBaseStep(5) && levels.Initialize();
+    return std::pair(loaded, tables.Errors());
+  };
+
+  EXPECT_THAT(load([](const auto&) {}), FieldsAre(true, ElementsAre()));
+  // A changed byte in the middle of the cipher still decrypts, to other values.
+  const auto changeAByte = [](const std::filesystem::path& package) {
+    std::string bytes = *Files::Read(package / "DataBase/MsgTitle");
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'A' ? 'B' : 'A';
+    Files::Write(package / "DataBase/MsgTitle", bytes);
+  };
+  const std::pair<std::function<void(const std::filesystem::path&)>, const char*> damages[] = {
+      {changeAByte, "DataBase/MsgTitle differs from the table that was packed"},
+      {[](const auto& package) { Files::Write(package / TableDigests::Asset, ""); }, "MsgTitle has no digest"},
+      {[](const auto& package) { std::filesystem::remove(package / TableDigests::Asset); }, "package has no"},
+  };
+  for (const auto& [damage, message] : damages) {
+    const auto [loaded, errors] = load(damage);
+    EXPECT_FALSE(loaded) << message;
+    EXPECT_THAT(errors, ElementsAre(FieldsAre("MsgTitle.csv", 0, HasSubstr(message))));
+  }
+  const Files::TemporaryFolder package;
+  Files::Write(package.Path() / FDBMgr::AssetName, packed.at(FDBMgr::AssetName) + "x");
+  Files::Write(package.Path() / TableDigests::Asset, TableDigests::Manifest(packed));
+  EXPECT_FALSE(FDBMgr(FolderTableSource(package.Path())).Initialize());
 }
 
 TEST(PackagedTablesTest, LoadWithoutASkippedLine) {

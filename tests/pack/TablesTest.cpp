@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "data/DBMgr.h"
 #include "pack/Context.h"
 #include "pack/Steps.h"
 
@@ -63,6 +64,26 @@ TEST(PackTablesTest, ABrokenRuleNamesFileAndLine) {
     const std::string place = std::string(damage.file) + ":" + std::to_string(damage.line) + ":";
     EXPECT_THAT(ErrorsAfter(damage), Contains(AllOf(HasSubstr(place), HasSubstr(damage.error))));
   }
+}
+
+// The example that the digests are for: a cost in the shop that one changed byte would turn into another.
+TEST(PackTablesTest, TheGameRefusesAPackedTableWithAChangedByte) {
+  const Files::TemporaryFolder folder;
+  std::filesystem::copy(VEDAN_ASSETS "/tables", folder.Path() / "tables");
+  const std::filesystem::path package = folder.Path() / "package";
+  Context context(folder.Path(), package, folder.Path() / "cache");
+  PackTables(context);
+  ASSERT_THAT(context.Errors(), testing::IsEmpty());
+  ASSERT_TRUE(DBMgr(FolderTableSource(package)).LoadDataBase());
+
+  const std::filesystem::path shop = package / "DataBase/Shop";
+  std::string bytes = *Files::Read(shop);
+  bytes[bytes.size() / 3] = bytes[bytes.size() / 3] == 'Q' ? 'R' : 'Q';
+  Files::Write(shop, bytes);
+  DBMgr tables(FolderTableSource(package));
+  EXPECT_FALSE(tables.LoadDataBase());
+  EXPECT_THAT(tables.Errors(),
+              testing::ElementsAre(testing::FieldsAre("Shop.csv", 0, HasSubstr("DataBase/Shop differs"))));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
+#include "base/Format.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
+#include "support/RunSql.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -34,6 +37,19 @@ TEST_F(ServerTest, ALoginFindsOnlyItsOwnAccount) {
   EXPECT_EQ(LogIn(LoginType::General, "player-7").Result, PacketResult::NotFoundAccount);
   EXPECT_EQ(LogIn(LoginType::General, "").Result, PacketResult::NotFoundAccount);
   EXPECT_EQ(Snapshot().Result, PacketResult::UnknownError);
+}
+
+TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
+  // The fixture's login made the first.
+  for (int made = 1; made < Limits{}.newAccountsPerPeer; ++made) {
+    EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
+  }
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::First, "player-7", LoginSubType::Google).Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
+
+  session = {};
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
 }
 
 TEST_F(ServerTest, RefusesOldClientsUnsoundBodiesAndDeveloperRequests) {
@@ -81,9 +97,91 @@ TEST_F(ServerTest, KeepsWhatTheClientReportsAndPaysAStageMedalOnce) {
   EXPECT_EQ(login.UserBaseInfo->Money->Medal, medal.RemainMedal);
 }
 
+// The accounts in a file, in which a record can be spoilt behind the server's back.
+struct AccountsFile {
+  Files::TemporaryFolder folder;
+  const std::filesystem::path path = folder.Path() / "accounts.sqlite";
+};
+
+class DamagedAccount : protected AccountsFile, public ServerTest {
+ protected:
+  DamagedAccount() : ServerTest(path) {}
+};
+
+TEST_F(DamagedAccount, IsAnsweredAsNotFoundAndNamedInTheLog) {
+  const int spoilt = session.accountPk;
+  const std::string saveCode = Ask<ResponseSaveCodeT>(RequestSaveCodeT{}).SaveCode;
+  RunSql(path, R"(UPDATE accounts SET state = '{"wallet": {"jewels": "many"}}' WHERE pk = )" + std::to_string(spoilt));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Snapshot().Result, PacketResult::NotFoundAccount);
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::NotFoundAccount);
+  // Another player's device must not take the damage for its own account.
+  LogIn(LoginType::First, "");
+  EXPECT_EQ(Ask<ResponseLoadT>(RequestLoadT{.SaveCode = saveCode}).Result, PacketResult::InvalidSaveCode);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr(Format("{0}: cannot read account {1}: wallet: jewels", path.string(), spoilt)));
+}
+
 TEST(Account, ADamagedFieldIsNamed) {
   EXPECT_THAT([] { Account().MergeJson(R"({"wallet": {"jewels": "many"}})"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("wallet: jewels")));
+}
+
+// Values that no play reaches, each of which the handlers would overflow, index out of bounds or cast wrongly.
+TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
+  const std::pair<const char*, std::function<void(Account&)>> damages[] = {
+      {"lastUid is 2147483647", [](Account& a) { a.lastUid = std::numeric_limits<int>::max(); }},
+      {"heroes.owned[0].medalLevel is 2147483647",
+       [](Account& a) { a.heroes.owned.at(0).medalLevel = std::numeric_limits<int>::max(); }},
+      {"heroes.owned[1].goldLevel is 0", [](Account& a) { a.heroes.owned.at(1).goldLevel = 0; }},
+      {"rebirth.count is 2147483647", [](Account& a) { a.rebirth.count = std::numeric_limits<int>::max(); }},
+      {"rebirth.level is 32768", [](Account& a) { a.rebirth.level = 32768; }},
+      {"dungeon.keys is 2147483647", [](Account& a) { a.dungeon.keys = std::numeric_limits<int>::max(); }},
+      {"profile.bankedAbsence is 9223372036854775807",
+       [](Account& a) { a.profile.bankedAbsence = std::numeric_limits<int64_t>::max(); }},
+      {"profile.bankedAbsence is -1", [](Account& a) { a.profile.bankedAbsence = -1; }},
+      {"heroes.currentSquad is 99", [](Account& a) { a.heroes.currentSquad = 99; }},
+      {"heroes.currentSquad is -1", [](Account& a) { a.heroes.currentSquad = -1; }},
+      {"items.currentLoadout is 3", [](Account& a) { a.items.currentLoadout = 3; }},
+      {"heroes.deckSlots is 11", [](Account& a) { a.heroes.deckSlots = 11; }},
+  };
+  const Account sound = Stored();
+  for (const auto& [expected, damage] : damages) {
+    Account damaged = sound;
+    damage(damaged);
+    game.Accounts().Save(damaged);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Snapshot().Result, PacketResult::Success) << expected;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr(Format("account {0}: {1},", session.accountPk, expected)),
+                               testing::HasSubstr("not within")));
+  }
+  game.Accounts().Save(sound);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+
+  EXPECT_THAT([] { GameServer({.preparedAccount = R"({"heroes": {"currentSquad": 3}})"}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("heroes.currentSquad is 3")));
+}
+
+TEST(Account, ANumberThatDoesNotFitItsFieldIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"heroes": {"deckSlots": 1e99}})", "heroes: deckSlots: 1e+99 is not a whole number"},
+      {R"({"heroes": {"deckSlots": 2147483648}})", "heroes: deckSlots: 2147483648 is not a whole number"},
+      {R"({"heroes": {"deckSlots": 2.5}})", "heroes: deckSlots: 2.5 is not"},
+      {R"({"profile": {"bankedAbsence": 9223372036854775808}})", "bankedAbsence: 9223372036854775808 is not"},
+      {R"({"rewards": {"mail": [{"type": 256}]}})", "type: 256 is not a whole number from 0 to 255"},
+      {R"({"rewards": {"mail": [{"type": -1}]}})", "type: -1 is not"},
+  };
+  for (const auto& [json, expected] : cases) {
+    EXPECT_THAT([json] { Account().MergeJson(json); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(expected)))
+        << json;
+  }
+  Account account;
+  account.MergeJson(R"({"lastUid": 2147483647, "profile": {"bankedAbsence": -9223372036854775808}})");
+  EXPECT_EQ(account.profile.bankedAbsence, std::numeric_limits<int64_t>::min());
 }
 
 }  // namespace

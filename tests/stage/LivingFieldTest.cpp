@@ -2,12 +2,14 @@
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
 #include "battle/FSMObject.h"
+#include "battle/HpBar.h"
 #include "core/Constant.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/HitTest.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "playtest/Sight.h"
@@ -56,6 +58,10 @@ TEST_F(LivingField, EveryMapCoversWhatTheCameraCanSee) {
     if (path == "Stage/Stage_Fade") continue;
     ++maps;
     engine::Object& map = engine::Layouts::Instantiate(path);
+    std::vector<std::pair<Ref<engine::Object>, Vec3>> layers;
+    for (const char* layer : {"back", "Sky", "Blocks"}) {
+      if (const Ref<engine::Object> object = map.TryFind(layer)) layers.emplace_back(object, object->LocalPosition());
+    }
     for (const float x : {4.4f, 15.f}) {
       CameraMgr::Inst().Reset();
       CameraMgr::Inst().WorldCamera->Owner().LocalPosition({x, -4});
@@ -69,6 +75,9 @@ TEST_F(LivingField, EveryMapCoversWhatTheCameraCanSee) {
         })) << path;
       }
     }
+    // Hidden for the pool, every layer goes home, so that it does not jump when the map shows again.
+    map.Active(false);
+    for (const auto& [layer, start] : layers) EXPECT_EQ(layer->LocalPosition(), start) << path << " " << layer->Name;
     map.DestroyNow();
   }
   EXPECT_EQ(maps, 18);
@@ -128,6 +137,20 @@ TEST_F(LivingField, ADropThatTimedOutArcsAgainAtItsNextUse) {
   Play("wait 2.7");
   EXPECT_FALSE(drop->Active());
   EXPECT_NEAR(heightAfterAFrame(), first, 0.01f);
+}
+
+TEST_F(LivingField, ADropFacesAlongItsArc) {
+  const Ref<engine::Object> drop = ObjectPooling::Inst().GetObject("FieldDropPanel");
+  drop->Require<GoldDropComponent>()->Initialize({}, {30, 0, 0}, 10, /*speed=*/1, GoodsType::Gold, false, -3);
+  drop->Active(true);
+  Driver().Frame();
+  const Vec3 rising = drop->LocalRotation();
+  Play("wait 0.85");
+  const Vec3 falling = drop->LocalRotation();
+  EXPECT_EQ(rising.y, 180) << "mirrored, since it flies to the left";
+  EXPECT_GT(rising.z, 45);
+  EXPECT_EQ(falling.y, 180);
+  EXPECT_LT(falling.z, -45);
 }
 
 TEST_F(LivingField, AGainLabelFadesInTheSameRealTimeAtAnyGameSpeed) {
@@ -264,6 +287,28 @@ TEST_F(LivingField, ABalloonHighInTheMiddleStaysUnderTheStageNumber) {
     const Rect balloon = onScreen(bg->Owner(), bg->Box());
     EXPECT_FALSE(balloon.Overlaps(figure)) << "a speaker " << height << " up the field";
     EXPECT_LT(balloon.max.y, figure.max.y) << "a speaker " << height << " up the field";
+  }
+}
+
+// The HUD's corner buttons stay where they are; the camps keep their bars below them, from end to end of a stage.
+TEST_F(LivingField, TheCampsBarsKeepClearOfTheHudButtons) {
+  for (const int stage : {3, 6, 8}) {
+    GoTo(stage);
+    for (int sample = 0; sample < 40; ++sample) {
+      Play("wait 0.5");
+      for (const auto* side : {&PlayerMgr::Inst().PlayerTeamObj, &PlayerMgr::Inst().EnemyTeamObj}) {
+        for (const Ref<FSMObject>& unit : *side) {
+          const auto bar =
+              unit && unit->IsCamp() && unit->HpBar() ? engine::ShownBox(unit->HpBar()->Owner()) : std::nullopt;
+          if (!bar) continue;
+          for (const char* button : {"Rebirth_Btn", "HelpPageBtn", "Mail_Btn", "Menu_Btn"}) {
+            const auto hud = engine::ShownBox(playtest::Sight().Require(button));
+            EXPECT_FALSE(hud && bar->Overlaps(*hud))
+                << unit->Owner().Name << " under " << button << " on stage " << stage;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/Util.h"
@@ -19,7 +20,11 @@ namespace server {
 //   EXPECT_EQ(Ask<ResponseBuyHeroT>(RequestBuyHeroT{.MarketID = 4}).Result, PacketResult::NoJewel);
 class ServerTest : public testing::Test {
  protected:
-  ServerTest() { guestId = LogIn(LoginType::First, "").Account->UID; }
+  // An empty path keeps the accounts in memory.
+  explicit ServerTest(const std::filesystem::path& database = {})
+      : game({.database = database, .utcNow = [this] { return utcNow; }, .seed = 1}) {
+    guestId = LogIn(LoginType::First, "").Account->UID;
+  }
 
   template <class Request>
   void Send(const Request& request) {
@@ -69,7 +74,7 @@ class ServerTest : public testing::Test {
 
   // A Monday, at noon on the server's clock.
   DateTime utcNow{2026, 3, 2, 3};
-  GameServer game{{.utcNow = [this] { return utcNow; }, .seed = 1}};
+  GameServer game;
   Session session;
   std::string guestId;
   std::vector<Packet> replies;

@@ -11,6 +11,7 @@
 #include "support/PlayTest.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 #include "ui/rewards/CGUI_RebirthWin.h"
+#include "ui/rewards/LevelBlocks.h"
 
 namespace {
 
@@ -56,6 +57,37 @@ TEST_F(JobsSlow, ALockedJobIsForSaleAtExactlyItsTotalPrice) {
   SetGold(PriceOfTwoJobs());
   Play("expect shown Quest_Win/Job[1]/ShineCover\n tap \"Quest_Win/Job[1]/Quest Gold Sprite\"\n expect gold == 0");
   EXPECT_EQ(Player().OpenQuestIndex(), 1);
+
+  // Opened jobs keep their own price; a locked one adds those of the locked ones before it.
+  const auto& jobs = Player().Quest;
+  EXPECT_EQ(jobs[1]->QuestOpenTotalGold, jobs[1]->CalcOpenGold());
+  EXPECT_EQ(jobs[3]->QuestOpenTotalGold, jobs[2]->CalcOpenGold() + jobs[3]->CalcOpenGold());
+}
+
+TEST_F(JobsSlow, ABlockThatTheGoldDoesNotReachIsCoveredAndCannotBeBought) {
+  Enter("fresh");
+  QuestCellData& job = *Player().Quest[0];
+  SetGold(job.CalcOpenGold());
+  Play("tap \"Quest_Win/Job[0]/Quest Gold Sprite\"");
+  const std::string row = "\"Quest_Win/Job[0]/";
+  // Levels that the gold reaches after one more, and what each block then offers.
+  for (const auto& [levels, left, right] : {std::tuple{4, "", ""}, {5, "", "Lv+5"}, {12, "Lv+10", "Lv+5"}}) {
+    const BigInteger unit = job.CalcUpgradeGold();
+    SetGold(LevelBlockPrice(unit, job.UpgradeLevel, 1) + LevelBlockPrice(unit, job.UpgradeLevel + 1, levels));
+    Play("tap " + row + "Quest Gold Sprite\"\n expect shown " + row + "Left Upgrade Sprite\"\n expect shown " + row +
+         "Right Upgrade Sprite\"");
+    for (const auto& [side, offer] : {std::pair{"Left", left}, {"Right", right}}) {
+      const std::string cover = row + side + " Upgrade Cover Sprite\"";
+      Play(*offer ? "expect hidden " + cover + "\n expect text " + row + side + " Upgrade Plus Label\" " + offer
+                  : "expect shown " + cover);
+    }
+  }
+
+  SetGold(LevelBlockPrice(job.CalcUpgradeGold(), job.UpgradeLevel, 2));
+  Play("tap " + row + "Quest Gold Sprite\"\n tap " + row + "Right Upgrade Cover Sprite\"\n tap " + row +
+       "Left Upgrade Cover Sprite\"");
+  EXPECT_EQ(Player().Gold(), LevelBlockPrice(job.CalcUpgradeGold(), job.UpgradeLevel, 1));
+  Play("wait 2.1\n expect hidden " + row + "Right Upgrade Sprite\"");
 }
 
 TEST_F(JobsSlow, ARunPaysOnceAfterItsEndAndIsOnlyEverShortened) {

@@ -1,5 +1,6 @@
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
+#include "app/LanguageM.h"
 #include "engine/platform/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "net/Answers.h"
@@ -11,6 +12,7 @@
 #include "ui/rewards/CGUI_AttendWin.h"
 #include "ui/rewards/CGUI_BonusGameWin.h"
 #include "ui/rewards/CGUI_RouletteWin.h"
+#include "ui/rewards/RSPGame.h"
 
 using namespace NetCommon;
 
@@ -74,6 +76,15 @@ TEST_F(MinigamesSlow, ASeriesGoesOnAfterARestartAndPaysOnce) {
   Play("until shown BonusGame_Reward_PopUp\n wait .5\n audit\n tap BonusGame_Reward_PopUp_OK");
   EXPECT_EQ(PlayerMgr::Inst().Dia(), before + promised);
 
+  // Back on the selection screen when the cool-down ends, the series waits for a hand again.
+  const RSPFLOW resting = Window<CGUI_BonusGameWin>()->RockScissorsPaper()->Flow();
+  PlayerMgr::Inst().RSP_CoolTime = PlayerMgr::Inst().GameTime;
+  Play("wait .1");
+  EXPECT_EQ(resting, RSPFLOW::RSPFLOW_End);
+  EXPECT_EQ(Window<CGUI_BonusGameWin>()->RockScissorsPaper()->Flow(), RSPFLOW::RSPFLOW_SelectHand);
+  EXPECT_EQ(engine::Secure().Int("RSPRound"), 0);
+  PlayerMgr::Inst().RSP_CoolTime = PlayerMgr::Inst().GameTime.AddHours(3);
+
   Play("tap BonusGame_GameSelect_RPS\n expect shown PublicPoup_Ok_Btn\n back\n back\n away 10800\n wait 3\n enter");
   OpenArcade();
   Choose("RPS");
@@ -89,6 +100,9 @@ TEST_F(MinigamesSlow, TappingWrecksTheCarAndTheReelStopsOnThePrize) {
   Play("expect key CrashCar_Reward_Guide 자동차부수기1등급");
 
   // The hero entries of the table hold a 1 as well.
+  const auto prize =
+      Arcade().Find("CrashCar_Reward_Top_Group")->Child(2)->Find<engine::Label>("CrashCar_Reward_Top_Value");
+  EXPECT_EQ(prize->Text(), LanguageM::GetTextValue("영웅"));
   Award(MatterType::Jewel, PlayerMgr::Inst().Dia() + 1);
   Play("until shown BonusGame_Reward_PopUp");
   EXPECT_EQ(Marked(*Arcade().Find("CrashCar_Reward_Top_Group")), 0);

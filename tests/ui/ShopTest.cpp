@@ -2,6 +2,7 @@
 #include "data/DBMgr.h"
 #include "data/ShopRecords.h"
 #include "engine/platform/RewardedVideo.h"
+#include "engine/widgets/Widgets.h"
 #include "net/Answers.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
@@ -81,6 +82,26 @@ TEST_F(ShopSlow, APackageOfTooFewGoodsShowsNoneOfTheLastOnes) {
   Play("wait 0.5\n expect hidden ShopWin/Count_4");
 }
 
+// Unlike a row of goods, a package is sold for jewels or a video only.
+TEST_F(ShopSlow, APackagePricedInMileageOrMedalsIsNotSold) {
+  Enter("late");
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.Mileage = 100'000;
+  const auto medals = player.Medal();
+  PackagePopup& popup = *Window<CGUI_ShopWin>()->Shop_Package_Popup;
+  for (const auto& [index, currency] : {std::pair{901, GoodsType::Mileage}, {902, GoodsType::Medal}}) {
+    DBShop package = *DBMgr::Inst().Get<DBShop>(48);
+    package.Index = index;
+    package.GoodsType = currency;
+    package.Price = 20;
+    DBMgr::Inst().Add(index, package);
+    popup.OpenPackagePopUp(*DBMgr::Inst().Get<DBShop>(index));
+    Play("wait 0.5\n tap ShopWin/Shop_Package_Popup/Buy_Btn\n wait 1\n expect hidden PublicPoup_Win");
+  }
+  EXPECT_EQ(player.Mileage, 100'000);
+  EXPECT_EQ(player.Medal(), medals);
+}
+
 TEST_F(ShopSlow, TheEventShopSellsOnceAndClosesWithItsLastOffer) {
   Enter("late");
   PlayerMgr& player = PlayerMgr::Inst();
@@ -88,6 +109,22 @@ TEST_F(ShopSlow, TheEventShopSellsOnceAndClosesWithItsLastOffer) {
   player.ShopEventList.at(1).EndDate = player.GameTime.AddHours(26).AddSeconds(1).Ticks();
   OpenWindow<CGUI_EventShopWin>();
   Play("wait 0.5\n audit\n expect text EventShop_Win/Package_Row[1]/Time_label 02:00:00");
+  // The label is written when a second has passed, and not in every frame between.
+  player.ShopEventList.at(0).EndDate = player.GameTime.AddSeconds(3 * 3600 + 0.5).Ticks();
+  Play("wait 0.1\n expect text EventShop_Win/Package_Row[0]/Time_label 03:00:00");
+  const auto countdown = Window<CGUI_EventShopWin>()->MemWin->Find<engine::Label>("Time_label");
+  countdown->Text("stale");
+  Play("wait 0.1");
+  EXPECT_EQ(countdown->Text(), "stale");
+  Play("wait 0.5\n expect text EventShop_Win/Package_Row[0]/Time_label 02:59:59");
+
+  // Its goods are pictured by their kind: a hero of four stars has no picture of its own here.
+  Play("tap EventShop_Win/Package_Row[1]/Buy_Btn\n wait 0.5");
+  const Ref<engine::Object> goods = Window<CGUI_EventShopWin>()->MemWin->Find("Count_2");
+  EXPECT_EQ(goods->Child(0)->Find<engine::Sprite>("Icon")->SpriteName(), "icon_product_6");
+  EXPECT_EQ(goods->Child(1)->Find<engine::Sprite>("Icon")->SpriteName(), "icon_product_1");
+  Play("back");
+
   Play("tap EventShop_Win/Package_Row/Buy_Btn\n wait 0.5\n audit\n tap EventShop_Win/Shop_Package_Popup/Buy_Btn");
   Play("until jewels == 249450\n wait 0.1");
   EXPECT_EQ(player.ShopEventList.size(), offers - 1);

@@ -1,6 +1,8 @@
 // Who the player is: the nickname, the ways onto another device, and the gifts that an account takes once.
 #include <algorithm>
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "core/Constant.h"
 #include "data/Nickname.h"
@@ -62,7 +64,13 @@ void SaveCode(Call& call, const RequestSaveCodeT& request, ResponseSaveCodeT& an
 void Load(Call& call, const RequestLoadT& request, ResponseLoadT& answer) {
   const std::optional<int> pk = call.store.FindCredential(Credential::SaveCode, Tidy(request.SaveCode));
   Require(pk.has_value(), PacketResult::InvalidSaveCode);
-  answer.ClientPrivateInfo = call.store.Load(*pk).profile.savedClientState;
+  try {
+    answer.ClientPrivateInfo = call.store.Load(*pk).profile.savedClientState;
+  } catch (const UnusableAccount& error) {
+    // Not the code of an account that is not found, on which the device would set its own account aside.
+    Logger::Error(Format("server: a save code leads to an account that cannot be used: {0}", error.what()));
+    Refuse(PacketResult::InvalidSaveCode);
+  }
   answer.UID = NewGuestId(call, *pk);
 }
 

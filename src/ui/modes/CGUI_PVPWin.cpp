@@ -68,7 +68,7 @@ void CGUI_PVPWin::SetLocalizing() {
   const PlayerMgr& player = PlayerMgr::Inst();
   const int league = static_cast<int>(player.PVP_Rank);
   SetText("PVP_Title", LanguageM::Format("리그전정보", player.PVP_RemainPeriod));
-  SetText("Move_SkillSetting_Btn_Title", LanguageM::GetTextValue("방어") + "\n" + LanguageM::GetTextValue("마법선택"));
+  SetText("Move_SkillSetting_Btn_Title", LanguageM::GetTextValue("방어") + LanguageM::GetTextValue("마법선택"));
   SetText("DefenceGroup_Title", LanguageM::Format("리그방어 회수", PlayerMgr::GetLeagueName(player.PVP_Rank)));
   SetText("DefenceSuccess", LanguageM::Format("방어성공 설명", Constant::PVP_Defense_Reward_Score[league]));
   SetText("DefenceFailure", LanguageM::Format("방어실패 설명", Constant::PVP_Defense_Failue_Penalty[league]));

@@ -68,9 +68,9 @@ void DungeonCell::Refresh() {
 void DungeonCell::ShowGroup(const DBDungeonList& group) {
   SetSprite("Dungeon_Sprite", group.DungeonIcon);
   SetKey("Dungeon_Name", group.DungeonName);
-  const DungeonBan* ban = DungeonBan::Shown(group.BanElemental);
-  Show("DayLimitIcon", ban != nullptr);
-  if (ban) SetSprite("DayLimitIcon", ban->Icon);
+  // A nature ban has no icon of its own, and shows the one that the row has.
+  Show("DayLimitIcon", group.BanElemental != ElementalType::None && !PlayerMgr::Inst().IsDungeonFullOpen);
+  if (const DungeonBan* ban = DungeonBan::Shown(group.BanElemental)) SetSprite("DayLimitIcon", ban->Icon);
 
   for (int day = 1; const char* label : kDayLabels) {
     Find<engine::Label>(label)->Tint = IsOpenOn(group, day++) ? PossibleColor : DefaultColor;

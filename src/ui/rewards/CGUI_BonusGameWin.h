@@ -40,6 +40,8 @@ class CGUI_BonusGameWin : public INGUIWin {
   // For the games
 
   void StartCountdown(Action go);
+  // Null before the first opening.
+  const RSPGame* RockScissorsPaper() const { return m_RSP.get(); }
   // Shows the jewels that were won, unless the player has left meanwhile.
   void OpenPopUp(const std::string& jewels);
 

@@ -50,7 +50,13 @@ void CGUI_QuestWin::SettingTotalOpenGold() {
   const PlayerMgr& player = PlayerMgr::Inst();
   BigInteger total;
   for (const auto& job : player.Quest) {
-    if (job->Index > player.OpenQuestIndex()) total += job->CalcOpenGold();
+    const BigInteger own = job->CalcOpenGold();
+    // An opened job keeps only its own price, which nothing shows or charges.
+    if (job->Index <= player.OpenQuestIndex()) {
+      job->QuestOpenTotalGold = own;
+      continue;
+    }
+    total += own;
     job->QuestOpenTotalGold = total;
   }
 }

@@ -55,7 +55,7 @@ void CrashCarRoulette::InitIconGroup() {
       cell->Find(InRow("{0}_Icon", row))->Active(!isHero);
       cell->Find(InRow("{0}_HeroIcon", row))->Active(isHero);
       const Ref<engine::Label> label = cell->Find<engine::Label>(InRow("{0}_Value", row));
-      isHero ? label->Key("영웅보상") : label->Text(ToText(entry.value));
+      isHero ? label->Key("영웅") : label->Text(ToText(entry.value));
     }
   }
 }

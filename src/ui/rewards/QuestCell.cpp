@@ -234,26 +234,37 @@ bool QuestCell::BuyLevels(int levels) {
   return true;
 }
 
+// Both blocks stay in sight for their moment; one that the gold does not reach is covered, and cannot be tapped.
 void QuestCell::SetUpgradeSprite(bool isActive) {
   levelcount = righrlevelcount = 0;
-  if (isActive && m_Data->UpgradeLevel < kMaxLevel - kMediumBlock && CanAfford(PriceOfLevels(*m_Data, kSmallBlock))) {
-    levelcount = LargestLevelBlock(m_Data->CalcUpgradeGold(), m_Data->UpgradeLevel, PlayerMgr::Inst().Gold());
-    righrlevelcount = levelcount >= kLargeBlock ? kMediumBlock : kSmallBlock;
+  Show("Left Upgrade Sprite", isActive);
+  Show("Right Upgrade Sprite", isActive);
+  if (!isActive || !m_Data->Use) return;
+  if (m_Data->UpgradeLevel >= kMaxLevel - kMediumBlock) {
+    Hide("Left Upgrade Sprite");
+    return Hide("Right Upgrade Sprite");
   }
-  ShowBlock("Left", levelcount);
-  ShowBlock("Right", righrlevelcount);
+  // Short of even the small block, both are covered.
+  const bool open = CanAfford(PriceOfLevels(*m_Data, kSmallBlock));
+  const int left =
+      open ? LargestLevelBlock(m_Data->CalcUpgradeGold(), m_Data->UpgradeLevel, PlayerMgr::Inst().Gold()) : 0;
+  const int right = left >= kLargeBlock ? kMediumBlock : kSmallBlock;
+  if (ShowBlock("Left", left, open)) levelcount = left;
+  if (ShowBlock("Right", right, open)) righrlevelcount = right;
 }
 
-void QuestCell::ShowBlock(std::string_view side, int levels) {
-  Show(Format("{0} Upgrade Sprite", side), levels > 0);
-  if (levels == 0) return;
+bool QuestCell::ShowBlock(std::string_view side, int levels, bool open) {
+  const BigInteger price = PriceOfLevels(*m_Data, levels);
   SetText(Format("{0} Upgrade Plus Label", side), Format("Lv+{0}", levels));
-  SetText(Format("{0} Upgrade Price Label", side), Util::ParseString(PriceOfLevels(*m_Data, levels)));
+  SetText(Format("{0} Upgrade Price Label", side), Util::ParseString(price));
+  const bool affordable = open && price > 0 && CanAfford(price);
+  Show(Format("{0} Upgrade Cover Sprite", side), !affordable);
+  return affordable;
 }
 
 void QuestCell::QuestUpgrade(int upgradelevel) {
   m_Data->EnableSecond = kBlockButtonSeconds;
-  if (m_Data->UpgradeLevel >= kMaxLevel - upgradelevel) return;
+  if (upgradelevel < 1 || m_Data->UpgradeLevel >= kMaxLevel - upgradelevel) return;
   SoundMgr::Inst().PlayOneShot(SoundType::levelup_click);
   if (!BuyLevels(upgradelevel)) SetUpgradeSprite(false);
 }

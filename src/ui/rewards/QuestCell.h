@@ -44,13 +44,15 @@ class QuestCell : public ListRow<QuestCellData> {
 
   // The two buttons that buy a block of levels, for a moment after each level-up.
   void SetUpgradeSprite(bool isActive);
-  void ShowBlock(std::string_view side, int levels);
+  // Whether the gold reaches it: else it is covered.
+  bool ShowBlock(std::string_view side, int levels, bool open);
   void QuestUpgrade(int upgradelevel);
 
   Ref<engine::Sprite> m_Gauge;
   Ref<engine::Label> m_TimeLabel;
   Ref<engine::Object> m_GoldButton;
   Ref<engine::Object> m_GoldCover;
+  // The blocks that a tap buys: 0 while covered.
   int levelcount = 0;
   int righrlevelcount = 0;
 };

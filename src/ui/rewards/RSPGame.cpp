@@ -71,9 +71,14 @@ bool RSPGame::IsCoolingDown() {
 }
 
 void RSPGame::InitRSP() {
-  PlayerMgr::Inst().isEndRSP = false;
-  m_RSP_Flow = RSPFLOW_Rule;
   m_ResultPause.Cancel();
+  StartNewSeries();
+  m_RSP_Flow = RSPFLOW_Rule;
+}
+
+// Leaves the flow as it is: a series that comes back on the selection screen waits for a hand.
+void RSPGame::StartNewSeries() {
+  PlayerMgr::Inst().isEndRSP = false;
   SetText("BonusGame_GameSelect_RSPCoolTime", "");
   Hide("BonusGame_GameSelect_RSP_Complete");
   SaveProgress(0, 0);
@@ -109,7 +114,7 @@ void RSPGame::Update() {
 }
 
 void RSPGame::SelectUpdate() {
-  if (CalcuCooltime()) InitRSP();
+  if (CalcuCooltime()) StartNewSeries();
   if (m_RSP_Flow != RSPFLOW_End) return;
   ShowTimeLeft("BonusGame_GameSelect_RSPCoolTime", CoolDownLeft(), rspSpeedSec);
   Show("BonusGame_GameSelect_RSP_Complete");

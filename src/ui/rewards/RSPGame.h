@@ -57,6 +57,7 @@ class RSPGame final : public BonusGame {
   Result CheckRSPResult();
   void SettingRSPByResult(Result result);
   void SaveProgress(int round, int winCount);
+  void StartNewSeries();
   void ClaimReward();
   void SettingRSPEnemyText();
   std::string StringFormatingRSPEnemyText(int index, const std::string& text) const;

@@ -13,15 +13,14 @@ namespace {
 
 const engine::LayoutComponent<PackagePopup> kInLayouts("PackagePopup");
 
+// The event shop's pictures of goods by their kind. A kind that has none of its own here, four-star heroes and
+// transcendence tickets among them, shows the jewels.
 std::string_view GetPackageProductIcon(ShopItemType type) {
   switch (type) {
     case ShopItemType::Courage:
       return "icon_product_7";
     case ShopItemType::HeroTransTicket:
       return "icon_product_5";
-    case ShopItemType::HeroTrans2Ticket:
-      return "icon_product_9";
-    case ShopItemType::Hero_4GRandom:
     case ShopItemType::Hero_5GRandom:
     case ShopItemType::Hero_6GRandom:
       return "icon_product_2";
@@ -76,7 +75,7 @@ void PackagePopup::SettingPackagePopUp(const DBShop& row) {
 
 void PackagePopup::OnClickPackageBuy() {
   PlayerMgr::Inst().PlayMidAnimation();
-  if (m_Row) shop::Buy(*m_Row);
+  if (m_Row) shop::BuyPackage(*m_Row);
   ClosePackagePopUp();
 }
 

@@ -1,5 +1,7 @@
 // The picture cards of packages: on the shop's event tab, and with a countdown in the event shop.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/CNGUIManager.h"
 #include "app/UIReuseScrollViewCell.h"
@@ -55,8 +57,14 @@ class PackageShopCell : public ListRow<ShopCellDta> {
   virtual PackagePopup& Popup() const { return *Window<CGUI_ShopWin>()->Shop_Package_Popup; }
 };
 
+// Redrawn in every frame, so that its countdown runs; the label is written only when a second has passed.
 class EventShopCell : public PackageShopCell {
  public:
+  void UpdateData(std::shared_ptr<IReuseCellData> CellData) override {
+    if (CellData != m_Data) tempSpeedSec.reset();
+    PackageShopCell::UpdateData(std::move(CellData));
+  }
+
   void Refresh() override {
     PackageShopCell::Refresh();
     const PlayerMgr& player = PlayerMgr::Inst();
@@ -65,11 +73,16 @@ class EventShopCell : public PackageShopCell {
     Show("Time_Group", runs);
     if (!runs) return;
     const TimeSpan left = DateTime(offer->EndDate) - player.GameTime;
+    const int64_t seconds = left.Ticks() / TimeSpan::kTicksPerSecond;
+    if (std::exchange(tempSpeedSec, seconds) == seconds) return;
     SetText("Time_label", CountdownText(left - TimeSpan::FromDays(left.Days())));
   }
 
  private:
   PackagePopup& Popup() const override { return *Window<CGUI_EventShopWin>()->Shop_Package_Popup; }
+
+  // The whole seconds that the countdown shows.
+  std::optional<int64_t> tempSpeedSec;
 };
 
 const engine::LayoutComponent<PackageShopCell> kPackageInLayouts("PackageShopCell");

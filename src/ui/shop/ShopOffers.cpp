@@ -21,12 +21,11 @@ std::optional<ShopFirstFreeCheck> FirstFreeFlag(const DBShop& row) {
   return std::nullopt;
 }
 
-void BuyForJewels(const DBShop& row) {
+// A package pays in jewels by the same requests, but is never free.
+void SpendJewels(const DBShop& row) {
   PlayerMgr& player = PlayerMgr::Inst();
   NetworkManager& network = NetworkManager::Inst();
-  if (IsFirstFree(row)) {
-    network.RequestFreeMovie(static_cast<int>(*FirstFreeFlag(row)));
-  } else if (player.Dia() < row.Price) {
+  if (player.Dia() < row.Price) {
     ShowJewelShortage(LanguageM::GetTextValue("상점"), ShortageWords::Shortage);
   } else if (row.ShopItemType == ShopItemType::Gold) {
     // Granted first, because the request reports the new balance.
@@ -40,6 +39,26 @@ void BuyForJewels(const DBShop& row) {
   } else {
     network.RequestBuyBuff(row.Index);
   }
+}
+
+// Owned equipment and a buff at its cap are refused before anything is asked.
+bool IsRefused(const DBShop& row) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  if (!player.CheckPacageHave(row.Index)) {
+    player.ShowNotice("상점", LanguageM::GetTextValue("중복장비"));
+    return true;
+  }
+  if (!player.CheckBuffFull(row.Index)) {
+    player.ShowNotice("상점", LanguageM::GetTextValue("스킬레벨맥스"));
+    return true;
+  }
+  return false;
+}
+
+void WatchVideoFor(const DBShop& row) {
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.ShopClickIndex = row.Index;
+  player.CheckAndShowAD();
 }
 
 }  // namespace
@@ -110,25 +129,29 @@ std::string_view CurrencyIcon(GoodsType currency) {
 }
 
 void Buy(const DBShop& row) {
+  if (IsRefused(row)) return;
   PlayerMgr& player = PlayerMgr::Inst();
-  if (!player.CheckPacageHave(row.Index)) return player.ShowNotice("상점", LanguageM::GetTextValue("중복장비"));
-  if (!player.CheckBuffFull(row.Index)) return player.ShowNotice("상점", LanguageM::GetTextValue("스킬레벨맥스"));
-
   switch (row.GoodsType) {
     case GoodsType::Dia:
-      return BuyForJewels(row);
+      if (!IsFirstFree(row)) return SpendJewels(row);
+      return NetworkManager::Inst().RequestFreeMovie(static_cast<int>(*FirstFreeFlag(row)));
     case GoodsType::Medal:
       if (player.Medal() < row.Price || row.ShopItemType != ShopItemType::Buff) return;
       return NetworkManager::Inst().RequestBuyBuff(row.Index);
     case GoodsType::ADV:
-      player.ShopClickIndex = row.Index;
-      return player.CheckAndShowAD();
+      return WatchVideoFor(row);
     case GoodsType::Mileage:
       if (player.Mileage < row.Price) return player.ShowNotice("안내", LanguageM::GetTextValue("마일리지부족"));
       return NetworkManager::Inst().RequestBuyMilesShop(row.Index);
     default:
       return;
   }
+}
+
+void BuyPackage(const DBShop& row) {
+  if (IsRefused(row)) return;
+  if (row.GoodsType == GoodsType::ADV) return WatchVideoFor(row);
+  if (row.GoodsType == GoodsType::Dia) return SpendJewels(row);
 }
 
 }  // namespace shop

@@ -33,5 +33,7 @@ std::string_view CurrencyIcon(GoodsType currency);
 
 // Tells the player what stands in the way, or else asks the server or starts the video.
 void Buy(const DBShop& row);
+// The same for a package, which is sold for jewels or a video only, and never free.
+void BuyPackage(const DBShop& row);
 
 }  // namespace shop

@@ -52,7 +52,7 @@ bool CheckCurve(const Curve& curve, const Row& row) {
 }
 
 // Writes the medal table, and puts the level table in place of the curves.
-bool ExpandCurves(Context& context, TableTexts& texts) {
+bool ExpandCurves(Context& context, TableTexts& texts, TableTexts& packed) {
   DBMgr curves;
   if (!Load(context, texts, curves, ReadCurves)) return false;
   const Rules rules(context, curves, texts);
@@ -61,7 +61,7 @@ bool ExpandCurves(Context& context, TableTexts& texts) {
   if (!sound) return false;
 
   const auto levels = MakeMedalLevels(*curves.Get<Curve>(Curve::MedalPrice), *curves.Get<Curve>(Curve::StatFactor));
-  context.Write(FDBMgr::AssetName, FDBMgr::Serialize(levels));
+  packed[FDBMgr::AssetName] = FDBMgr::Serialize(levels);
   texts["Level.csv"] = MakeLevelTable(*curves.Get<Curve>(Curve::GoldPrice));
   texts.erase("Curves.csv");
   return true;
@@ -86,16 +86,17 @@ void PackTables(Context& context) {
   TableTexts texts;
   for (const auto& source : context.Sources("tables", ".csv")) texts[source.filename()] = Context::Read(source);
 
+  TableTexts packed;
   DBMgr tables;
-  if (texts.empty() || !ExpandCurves(context, texts) || !Load(context, texts, tables, ReadEveryTable)) return;
+  if (texts.empty() || !ExpandCurves(context, texts, packed) || !Load(context, texts, tables, ReadEveryTable)) return;
 
   const Rules rules(context, tables, texts);
   for (const auto check : {CheckHeroes, CheckSkills, CheckItems, CheckShop, CheckDungeons, CheckProgress, CheckLines}) {
     check(rules);
   }
-  for (const auto& [file, text] : texts) {
-    context.Write(CsvReader::AssetName(file), Cryptography::EncryptAES256(text).value());
-  }
+  for (const auto& [file, text] : texts) packed[CsvReader::AssetName(file)] = Cryptography::EncryptAES256(text).value();
+  for (const auto& [asset, bytes] : packed) context.Write(asset, bytes);
+  context.Write(TableDigests::Asset, TableDigests::Manifest(packed));
 }
 
 }  // namespace pack
