@@ -29,4 +29,15 @@ const BigInteger& ReachableGold(const BigInteger& gold);
 // ReachableGold.
 BigInteger ReportedGold(std::string_view text);
 
+// Copies the courage and the five stones into the fields of those names in a message.
+template <class Message>
+void ReportStones(const Wallet& wallet, Message& out) {
+  out.Courage = wallet.courage.ToInt64();
+  out.Water = wallet.water.ToInt64();
+  out.Wind = wallet.wind.ToInt64();
+  out.Earth = wallet.earth.ToInt64();
+  out.Fire = wallet.fire.ToInt64();
+  out.Nature = wallet.nature.ToInt64();
+}
+
 }  // namespace server

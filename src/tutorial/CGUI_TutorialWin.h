@@ -106,6 +106,7 @@ class CGUI_TutorialWin : public INGUIWin {
   void SetAnimation(Ref<engine::Skeleton> anim, const std::string& ani, bool isLoop);
   void SetAnimationDirection(Ref<engine::Skeleton> anim, bool isFlipX);
   void SetAnimationTimeScale(Ref<engine::Skeleton> anim, float timescale);
+  // No lesson here changes the pace of all its actors at once; kept beside the one that changes one actor's.
   void SetAllAnimationTimeScale(float timescale);
   void SetAnimationFadeOut(Ref<engine::Skeleton> anim, float time);
   static std::string GetRndEffectName();
@@ -126,6 +127,7 @@ class CGUI_TutorialWin : public INGUIWin {
   void EffectJorek(const std::string& event);
   void MissileThugB1ToVedan(const std::string& event);
   void MissileThugB2ToJorek(const std::string& event);
+  // The cartoon's attacks make no sound of their own; kept, empty, among the actors' handlers.
   void SoundAttack() {}
   void ClearObj();
   void SettingTutorialDoorActive(bool active);

@@ -28,6 +28,7 @@ class CGUI_VedanTextPopupWin : public INGUIWin {
 
   void SetText();
   void OnClickQuitBtn();
+  // Nothing calls it, and the guardian's rebirth talk opens through Open; kept, empty, by its name.
   void RebirthTextOpen() {}
 
   TalkState NowState = TalkState::None;

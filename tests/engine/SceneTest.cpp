@@ -4,6 +4,7 @@
 
 #include "base/Faults.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Poll.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -117,6 +118,31 @@ TEST_F(SceneTest, TasksNestFollowScaledTimeAndEndWithTheirObject) {
   diarist.Owner().Active(false);
   EXPECT_FALSE(task.IsRunning());
   World::Reset();
+}
+
+// The condition is looked at once at the start and then once a second of the given clock; the game runs at twice
+// the real pace, so that a second of the game lasts 16 frames and a real one 32.
+TEST_F(SceneTest, PollingLooksOnceASecondOfItsClockUntilTheConditionHolds) {
+  struct Case {
+    Wait::For clock;
+    int framesToSecondLook;
+  };
+  for (const auto& [clock, frames] : {Case{Wait::For::Time, 16}, Case{Wait::For::RealTime, 32}}) {
+    Diary diary;
+    Diarist& host = Object::Create("Host").Add<Diarist>(diary);
+    Time::Scale(2);
+    int looks = 0;
+    const TaskHandle task = host.StartTask(PollUntil([&looks] { return ++looks == 3; }, clock));
+    EXPECT_EQ(looks, 1);
+    RunFrames(frames - 1);
+    EXPECT_EQ(looks, 1);
+    RunFrames(1);
+    EXPECT_EQ(looks, 2);
+    RunFrames(frames);
+    EXPECT_EQ(looks, 3);
+    EXPECT_FALSE(task.IsRunning());
+    World::Reset();
+  }
 }
 
 TEST_F(SceneTest, ATaskMayDestroyItsOwnObjectAndADeadRefIsOnlyAFault) {

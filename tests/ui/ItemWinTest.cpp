@@ -51,6 +51,16 @@ TEST_F(ItemWinSlow, ShortagesSendNothing) {
   Play("tap ItemInfo_Btn_Recovery\n wait 0.5\n expect hidden ItemInfo_PopUp\n expect shown PublicPoup_Win");
 }
 
+// The paid restock's shortage asks only whether to go to the shop.
+TEST_F(ItemWinSlow, APaidRestockShortOfJewelsOffersTheShop) {
+  Play("tap Top_Group/Item_Buy_Btn\n until hidden ItemDoor");
+  Player().ItemChangeTime = Player().GameTime.AddSeconds(600);
+  Player().Dia(99);
+  Play("tap Top_Group/Item_Buy_Btn\n wait 0.5\n tap SlotAdd_Popup/Buy_Btn\n wait 0.5");
+  Play("expect key PublicPoup_Info_Label \"상점으로 이동하시겠습니까?\"\n expect shown PublicPoup_Shortage_BG\n back");
+  EXPECT_EQ(Player().Dia(), 99);
+}
+
 TEST_F(ItemWinSlow, BrowsingASetEndsWithTheBackKeyOrTheWindow) {
   OpenRow(1);
   Play("tap Set_Piece[1]\n tap Set_Piece[2]\n expect hidden ItemInfo_Btn_Group\n back");

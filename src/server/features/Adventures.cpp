@@ -159,12 +159,7 @@ void Reward(Call& call, const RequestRewardAdventureT&, ResponseRewardAdventureT
 
   const Wallet& wallet = call.account.wallet;
   answer.AddedGold = gold.ToString();
-  answer.Courage = wallet.courage.ToInt64();
-  answer.Water = wallet.water.ToInt64();
-  answer.Wind = wallet.wind.ToInt64();
-  answer.Earth = wallet.earth.ToInt64();
-  answer.Fire = wallet.fire.ToInt64();
-  answer.Nature = wallet.nature.ToInt64();
+  ReportStones(wallet, answer);
   answer.TransTicket = wallet.evolveTickets.ToInt();
   for (const Hero& hero : call.account.heroes.owned) {
     if (!run.IsAway(hero.uid)) continue;

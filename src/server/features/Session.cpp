@@ -59,12 +59,7 @@ void Describe(const Account& account, Data_UserBaseInfoT& info) {
   money.Gold = account.stage.gold.ToString();
   money.Jewel = wallet.jewels.ToInt();
   money.Medal = wallet.medals.ToString();
-  money.Courage = wallet.courage.ToInt64();
-  money.Water = wallet.water.ToInt64();
-  money.Wind = wallet.wind.ToInt64();
-  money.Earth = wallet.earth.ToInt64();
-  money.Fire = wallet.fire.ToInt64();
-  money.Nature = wallet.nature.ToInt64();
+  ReportStones(wallet, money);
 }
 
 // A first login may name an account that exists. Either way the device keeps the guest identifier that it is given.

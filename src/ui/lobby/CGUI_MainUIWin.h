@@ -43,6 +43,7 @@ class CGUI_MainUIWin : public INGUIWin {
   void Dia(const std::string& text);
   void Medal(const std::string& text);
   void Brave(const std::string& text);
+  // No code calls it: it is there for a layout to bind to the help button.
   void ScaleHelpPageBtn();
   // The second bar, of jewels and elements, lies over the first in the dungeon and artifact screens.
   void SetActiveElementalGroup(bool active);
