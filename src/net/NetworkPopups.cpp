@@ -11,6 +11,7 @@
 #include "engine/widgets/Listener.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/lobby/CGUI_MenuWin.h"
 
 using NetCommon::PacketResult;
@@ -127,9 +128,7 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
     case PacketResult::ErrorAction:
       return WarnAndRestart();
     case PacketResult::NoJewel:
-      return player.SetPopupAndOpen("쿠폰사용", LanguageM::GetTextValue("보석이 부족합니다."),
-                                    {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close,
-                                    /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+      return ShowJewelShortage("쿠폰사용", ShortageWords::Shortage);
     case PacketResult::NoIngredient:
       return player.SetPopupAndOpen("장비구매", LanguageM::GetTextValue("재료부족"), close, close, /*isone=*/true,
                                     /*isrefresh=*/false,

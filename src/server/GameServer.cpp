@@ -36,7 +36,11 @@ GameServer::GameServer(Options options)
                                             : Format("the game's tables cannot be read: {0}: {1}", errors.front().Table,
                                                      errors.front().Message));
   }
-  if (!m_Options.preparedAccount.empty()) Account().MergeJson(m_Options.preparedAccount);
+  if (!m_Options.preparedAccount.empty()) {
+    Account prepared;
+    prepared.MergeJson(m_Options.preparedAccount);
+    CheckAccount(prepared);
+  }
 }
 
 DateTime GameServer::Now() const {
@@ -61,7 +65,7 @@ std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
 std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) {
   if (packet.ID == PacketID::RequestLogin) session.accountPk = 0;
   Store::Transaction transaction(m_Store);
-  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now()};
+  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now(), session};
   Bytes answer;
   try {
     if (session.accountPk != 0) {

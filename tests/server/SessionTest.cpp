@@ -39,6 +39,19 @@ TEST_F(ServerTest, ALoginFindsOnlyItsOwnAccount) {
   EXPECT_EQ(Snapshot().Result, PacketResult::UnknownError);
 }
 
+TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
+  // The fixture's login made the first.
+  for (int made = 1; made < Limits{}.newAccountsPerPeer; ++made) {
+    EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
+  }
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::First, "player-7", LoginSubType::Google).Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
+
+  session = {};
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
+}
+
 TEST_F(ServerTest, RefusesOldClientsUnsoundBodiesAndDeveloperRequests) {
   EXPECT_EQ(Ask<ResponseDevMoneyT>(RequestDevMoneyT{}).Result, PacketResult::UnknownError);
 
@@ -147,6 +160,9 @@ TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
   }
   game.Accounts().Save(sound);
   EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+
+  EXPECT_THAT([] { GameServer({.preparedAccount = R"({"heroes": {"currentSquad": 3}})"}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("heroes.currentSquad is 3")));
 }
 
 TEST(Account, ANumberThatDoesNotFitItsFieldIsNamed) {
