@@ -35,12 +35,13 @@ TEST_P(SettingsTroubleSlow, AFileThatTakesNothingIsReportedOnceAndLeftForANewOne
   RunSql(folder.Path() / "settings-local.db",
          "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'later layout'); END");
   Start({.account = "early", .language = GetParam(), .dataFolder = folder.Path()});
-  Play(R"(until shown LoginWin 30
-          expect key PublicPoup_Info_Label settings.moved
-          audit
-          shot settings-moved.png
-          tap PublicPoup_Ok_Btn
-          enter)");
+  Play(std::string(R"(until shown LoginWin 30
+                      expect key PublicPoup_Info_Label settings.moved
+                      audit
+                      shot settings-moved-)") +
+       GetParam() + R"(.png
+                      tap PublicPoup_Ok_Btn
+                      enter)");
   const int account = PlayerMgr::Inst().GameID();
   Play(R"(restart
           enter
