@@ -42,7 +42,9 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
   std::future<void> opening = std::async(std::launch::async, [&] {
     engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
     if (!endpoint) {
-      localServer.emplace(server::Options{.database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed()});
+      // The game is its only client, and a new player may look at the login window for as long as they like.
+      localServer.emplace(server::Options{
+          .database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed(), .limits = {.loginWait = {}}});
       endpoint = {server::TcpServer::kLoopback, localServer->Port()};
     }
   });

@@ -97,22 +97,8 @@ void StartPlaying(TutorialPhase phase) {
     stage.SetTutorial();
     return;
   }
-  if (phase == Tutorial_Intro) {
-    OpenWindow<CGUI_TutorialWin>();
-    tutorial.ProgressTutorial(Tutorial_Intro);
-    return;
-  }
-  const bool isJobLesson = phase == Tutorial_Quest || phase == Tutorial_Reward || phase == Tutorial_EvolveDone;
-  if (isJobLesson) {
-    OpenWindow<CGUI_TutorialWin>();
-    Window<CGUI_TutorialWin>()->TextPopUpBG->Active(false);
-  }
   stage.SetStage(PlayerMgr::Inst().Stage(), false);
   stage.StageStart();
-  if (isJobLesson) {
-    tutorial.ProgressTutorial(phase == Tutorial_EvolveDone ? phase : Tutorial_Quest);
-    return;
-  }
   Window<CGUI_MainUIWin>()->SettingDisplayLabel();
   if (IsEarlyLesson(phase)) {
     OpenWindow<CGUI_TutorialWin>();

@@ -29,10 +29,11 @@ void Start(const std::string& serverHost, int serverPort) {
   NetworkManager& network = NetworkManager::Inst();
   network.m_Host = serverHost;
   network.m_Port = serverPort;
-  // The stored identity is gone too, so the player has to know this before choosing how to log in.
-  if (!engine::Settings().Trouble().empty()) {
-    network.OpenIntroPopup(LanguageM::GetTextValue("settings.damaged"), /*isUpdate=*/false, /*noGame=*/false,
-                           /*onlyMsg=*/true);
+  // A damaged store took the stored identity with it, so the player has to know before choosing how to log in.
+  if (const auto opened = engine::Settings().Opened(); opened != engine::SettingsStore::Opening::Whole) {
+    const bool damaged = opened == engine::SettingsStore::Opening::Damaged;
+    network.OpenIntroPopup(LanguageM::GetTextValue(damaged ? "settings.damaged" : "settings.moved"), /*isUpdate=*/false,
+                           /*noGame=*/false, /*onlyMsg=*/true);
   }
   engine::Host::OnQuit([] {
     if (!NetworkManager::Inst().IsQuit) NetworkManager::Inst().QuitGame();

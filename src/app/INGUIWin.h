@@ -36,4 +36,6 @@ class INGUIWin : public Tracked, public LayoutBinding {
 
  private:
   engine::Object& LayoutRoot() const final { return *MemWin; }
+  // Every label of the window takes the font of the current language.
+  void ChangeFonts();
 };

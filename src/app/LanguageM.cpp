@@ -1,6 +1,12 @@
 #include "app/LanguageM.h"
 
 #include "engine/platform/Device.h"
+#include "player/PlayerMgr.h"
+
+std::string LanguageM::GetTextValueAndChangeFont(engine::Label* label, std::string_view key) {
+  if (label) PlayerMgr::ChangeUIFont(*label);
+  return GetTextValue(key);
+}
 
 std::string LanguageM::DeviceCode() {
   using enum engine::SystemLanguage;

@@ -6,10 +6,16 @@
 #include "base/Format.h"
 #include "engine/platform/Texts.h"
 
-// How the game looks up the texts that the player reads. One font serves every language, so no label has to change.
+namespace engine {
+class Label;
+}  // namespace engine
+
+// How the game looks up the texts that the player reads.
 class LanguageM {
  public:
   static std::string GetTextValue(std::string_view key) { return engine::Localized(key); }
+  // The same, giving the label that will show it the font of the current language first, if there is one.
+  static std::string GetTextValueAndChangeFont(engine::Label* label, std::string_view key);
 
   // The key's text with "{0}", "{1}", ... filled in.
   template <class... Arguments>

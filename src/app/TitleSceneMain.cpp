@@ -1,6 +1,9 @@
 #include "app/TitleSceneMain.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
+#include <stdexcept>
 
 #include "app/Binding.h"
 #include "app/CFrameGame.h"
@@ -142,8 +145,12 @@ void TitleSceneMain::OnStep() {
   for (const Ref<Object>& piece : TitleFrontObjects) piece->Position(piece->Position() + step);
 }
 
+// A piece may mark more than one end; the chain goes on from the last of them.
 void TitleSceneMain::AddFrontObj() {
-  Object& piece = FrontObj->Clone(TitleFrontObjects.back()->Find("End"));
+  const std::vector<Object*> tree = TitleFrontObjects.back()->Tree();
+  const auto end = std::ranges::find(tree | std::views::reverse, std::string_view("End"), &Object::Name);
+  if (end == tree.rend()) throw std::runtime_error(TitleFrontObjects.back()->Path() + " has no End");
+  Object& piece = FrontObj->Clone(*end);
   piece.LocalPosition({});
   piece.LocalScale(1);
   piece.Parent(TitleWorld);

@@ -8,11 +8,13 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Poll.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 
 using engine::EndOfFrame;
 using engine::Plain;
+using engine::PollUntil;
 using engine::Seconds;
 using engine::Secure;
 using engine::Task;
@@ -22,10 +24,6 @@ namespace {
 // Until a first login has succeeded, the stored "ClientTestversion" is no more than this.
 constexpr int kLastTestVersion = 100;
 constexpr int kSignInSeconds = 600;
-
-Task PollUntil(const bool* flag) {
-  while (!*flag) co_await Seconds(1);
-}
 
 void RequestFirstLogin(NetCommon::LoginSubType subtype, const std::string& id) {
   Secure().Set("IsGuestOnly", subtype == NetCommon::LoginSubType::Guest ? "true" : "false");
@@ -76,7 +74,7 @@ Task TitleSceneMain::LoadEndTwo() {
 
 Task TitleSceneMain::ServerLogin() {
   NetworkManager& network = NetworkManager::Inst();
-  co_await PollUntil(&network.IsConnect);
+  co_await PollUntil([&network] { return network.IsConnect; });
   if (Plain().Int("ClientTestversion") <= kLastTestVersion) PlayerMgr::Inst().WipeStore();
   if (!network.LoginWithStoredIdentity()) co_await FirstLogin();
   co_await EndOfFrame();
@@ -86,7 +84,7 @@ Task TitleSceneMain::FirstLogin() {
   using NetCommon::LoginSubType;
   LoginClickReset();
   LoginWin->Active(true);
-  co_await PollUntil(&IsBtnClick);
+  co_await PollUntil([this] { return IsBtnClick; });
   if (IsClickGuest) {
     Plain().Set("IsAutoLogin", 0);
     co_return RequestFirstLogin(LoginSubType::Guest, "");
@@ -103,12 +101,12 @@ Task TitleSceneMain::FirstLogin() {
 }
 
 Task TitleSceneMain::ServerLoginEnd() {
-  co_await PollUntil(&NetworkManager::Inst().IsLogin);
+  co_await PollUntil([] { return NetworkManager::Inst().IsLogin; });
   co_await EndOfFrame();
 }
 
 Task TitleSceneMain::ServerGetuserInfo() {
   NetworkManager::Inst().RequestUserInfo();
-  co_await PollUntil(&NetworkManager::Inst().IsGetUserInfo);
+  co_await PollUntil([] { return NetworkManager::Inst().IsGetUserInfo; });
   co_await EndOfFrame();
 }

@@ -22,7 +22,7 @@ void CNGUIManager::RefreshUIDia() {
 
   const auto tabs = Window<CGUI_BottomWin>();
   const auto magic = Window<CGUI_MagicWin>();
-  if (tabs && magic && tabs->GetNowBottomTab() == CGUI_BottomWin::kMagicTab) magic->RefreshRows();
+  if (tabs && magic && tabs->GetNowBottomTab() == CGUI_BottomWin::kMagicTab) magic->UpdateAllCellData();
 }
 
 void CNGUIManager::RefreshUIMedal() {

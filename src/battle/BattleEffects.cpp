@@ -81,7 +81,7 @@ std::string_view AuraKey(SchoolType school) {
 
 void BattleMgr::SkillEffectPlay(FSMObject& caster, ActiveSkillEffectType type, FSMObject& enemy, bool white,
                                 bool critical) {
-  if (cast::IsGrabThrower(caster.DB().ModelName)) white = false;
+  if (cast::IsGrabThrower(caster.DB().Name)) white = false;
   switch (type) {
     case ActiveSkillEffectType::Attack:
     case ActiveSkillEffectType::Heal:

@@ -30,12 +30,13 @@ struct Provocation {
   AttackProperty Property;
 };
 
-// Carries out one effect of a skill. A counter skill differs from an active one in whom it reaches, and it never
-// provokes an answer in turn. Every operation returns false when the rest of the skill is called off.
+// Carries out one effect of a skill: the part that active and counter skills share. What sets them apart is left to
+// ActiveEffect and CounterEffect below. Every operation returns false when the rest of the skill is called off.
 class SkillEffect {
  public:
-  SkillEffect(FSMObject& caster, const DBActiveSkill& skill, std::size_t position, const Provocation* provocation)
-      : m_Caster(caster), m_Skill(skill), m_Position(position), m_Provocation(provocation) {}
+  SkillEffect(FSMObject& caster, const DBActiveSkill& skill, std::size_t position)
+      : m_Caster(caster), m_Skill(skill), m_Position(position) {}
+  virtual ~SkillEffect() = default;
 
   bool Run() {
     const DBSkillEffect* effect = DBMgr::Inst().Get<DBSkillEffect>(Of(m_Skill.EffectTypeIndex));
@@ -52,24 +53,57 @@ class SkillEffect {
     }
   }
 
- private:
+ protected:
   struct Volley {
     Kind Look;
     bool Critical;
     bool IsFirst;
   };
 
+  // Whether the unit counts as on the field.
+  virtual bool IsPresent(const FSMObject& unit) const = 0;
+  virtual bool RollCritical(float chance) const = 0;
+  // The unit about which a targeted attack measures its range.
+  virtual const FSMObject& LineCentre(const FSMObject& target) const = 0;
+  // Strikes the unit at that position of a targeted attack, and says whether the line goes on.
+  virtual bool StrikeInLine(FSMObject& unit, int position, const Volley& volley, bool& penetration) = 0;
+  // What a hit sets off beyond its damage.
+  virtual void AfterHit(FSMObject& unit, const BigInteger& damage, const Volley& volley) = 0;
+  // The damage and property that a buff is handed.
+  virtual Provocation BuffCause() const = 0;
+  virtual float DebuffMargin() const = 0;
+  virtual bool DeadTargetEndsSkill() const = 0;
+  virtual bool DebuffSide() = 0;
+
   template <class T>
   T Of(const std::vector<T>& list) const {
     return list[m_Position];
   }
   int TargetCount() const { return Of(m_Skill.TargetCount); }
-  bool IsCounter() const { return m_Provocation != nullptr; }
-
-  // Counter skills also reach units that have not entered the field yet.
-  bool IsPresent(const FSMObject& unit) const { return !unit.IsDead() && (IsCounter() || unit.IsOnField()); }
+  int Pierced() const { return Of(m_Skill.TargetSubCount); }
   bool TakesBuffs(const FSMObject& unit) const { return IsPresent(unit) && !unit.IsCamp(); }
 
+  void Hit(FSMObject& unit, const Volley& volley, bool penetration) {
+    BattleMgr::Inst().SkillEffectPlay(m_Caster, volley.Look, unit, /*white=*/TargetCount() > 0, volley.Critical);
+    const Blow blow{m_Skill.Index, Of(m_Skill.EffectValue), volley.Critical, penetration, TargetCount() == 1};
+    const BigInteger damage = BattleMgr::DamageCalc(m_Caster, unit, blow);
+    unit.SetDamage(damage, volley.Critical);
+    AfterHit(unit, damage, volley);
+  }
+
+  bool IsNearTarget(const FSMObject& unit) const {
+    return InRange(m_Caster.AtkTargetObj->X(), unit.HitX(), DebuffMargin());
+  }
+
+  void GiveDebuff(FSMObject& unit) {
+    PlayerMgr::Inst().CreateDebuffText(unit);
+    unit.SetBuffDebuffOn(BuffKind(), Of(m_Skill.Duration), Of(m_Skill.EffectValue), m_Caster);
+  }
+
+  FSMObject& m_Caster;
+  const DBActiveSkill& m_Skill;
+
+ private:
   // Asked again for every position, so the list closes up as soon as a unit dies.
   FSMObject* Candidate(const UnitList& side, int position) const {
     std::vector<FSMObject*> nearestFirst;
@@ -90,9 +124,7 @@ class SkillEffect {
 
   bool Damage(Kind look) {
     const float chance = m_Caster.NowStatus.Critical + static_cast<float>(m_Caster.BuffValue[Kind::CriticalUp]);
-    const bool critical = (IsCounter() ? field::Roll() : EngineRoll()) <= chance;
-    if (critical && !IsCounter()) SoundMgr::Inst().PlayOneShot(SoundType::hit_basic);
-
+    const bool critical = RollCritical(chance);
     for (int repetition = 0; repetition < Of(m_Skill.RepeatCount); ++repetition) {
       const Volley volley{look, critical, repetition == 0};
       if (!(TargetCount() > 0 ? DamageNearest(volley) : DamageArea(volley))) return false;
@@ -102,7 +134,6 @@ class SkillEffect {
 
   // The first position always goes to the attack target, and a position that is skipped is not made up for.
   bool DamageNearest(const Volley& volley) {
-    const int pierced = Of(m_Skill.TargetSubCount);
     bool penetration = false;
     for (int position = 0; position < TargetCount(); ++position) {
       FSMObject* unit = Candidate(field::OtherSide(m_Caster), position);
@@ -111,12 +142,8 @@ class SkillEffect {
       if (!target) return false;
       if (position > 0 && unit == target) continue;
       if (position == 0) unit = target;
-      if (!CanHit(*unit, IsCounter() ? *target : m_Caster)) continue;
-
-      if (!IsCounter() && position > 0 && position <= pierced) penetration = true;
-      Hit(*unit, volley, penetration);
-      if (IsCounter() && pierced < 0) break;
-      if (IsCounter() && pierced > 0) penetration = true;
+      if (!CanHit(*unit, LineCentre(*target))) continue;
+      if (!StrikeInLine(*unit, position, volley, penetration)) break;
     }
     return true;
   }
@@ -129,21 +156,6 @@ class SkillEffect {
       if (CanHit(*unit, *m_Caster.AtkTargetObj)) Hit(*unit, volley, false);
     }
     return true;
-  }
-
-  void Hit(FSMObject& unit, const Volley& volley, bool penetration) {
-    BattleMgr& battle = BattleMgr::Inst();
-    battle.SkillEffectPlay(m_Caster, volley.Look, unit, /*white=*/TargetCount() > 0, volley.Critical);
-    const Blow blow{m_Skill.Index, Of(m_Skill.EffectValue), volley.Critical, penetration, TargetCount() == 1};
-    const BigInteger damage = BattleMgr::DamageCalc(m_Caster, unit, blow);
-    unit.SetDamage(damage, volley.Critical);
-    if (IsCounter() || !volley.IsFirst) return;
-
-    battle.CheckHitmeSkill(unit, damage, m_Caster.DB().Attackproperty);
-    if (const int reflect = unit.BuffValue[Kind::Reflect]) {
-      m_Caster.SetDamage(damage * reflect / 100, volley.Critical);
-      battle.SkillEffectPlay(unit, Kind::None, m_Caster, /*white=*/true, volley.Critical);
-    }
   }
 
   // The records of buffs and debuffs are numbered by their kind.
@@ -169,14 +181,9 @@ class SkillEffect {
   }
 
   void GiveBuff(FSMObject& unit) {
-    unit.SetBuffDebuffOn(BuffKind(), Of(m_Skill.Duration), Of(m_Skill.EffectValue), m_Caster,
-                         IsCounter() ? m_Provocation->Damage : BigInteger(),
-                         IsCounter() ? m_Provocation->Property : AttackProperty::Magic);
-  }
-
-  bool IsNearTarget(const FSMObject& unit) const {
-    const float margin = IsCounter() ? kSmallestMargin : SizeMargin(m_Caster.DB().SizeType);
-    return InRange(m_Caster.AtkTargetObj->X(), unit.HitX(), margin);
+    const Provocation cause = BuffCause();
+    unit.SetBuffDebuffOn(BuffKind(), Of(m_Skill.Duration), Of(m_Skill.EffectValue), m_Caster, cause.Damage,
+                         cause.Property);
   }
 
   // The attack target comes first: when it cannot be debuffed, nobody is.
@@ -186,7 +193,7 @@ class SkillEffect {
     FSMObject* target = m_Caster.AtkTargetObj.Get();
     if (!target) return false;
     if (target->IsCamp()) return true;
-    if (target->IsDead()) return IsCounter();
+    if (target->IsDead()) return !DeadTargetEndsSkill();
     if (!IsNearTarget(*target)) return true;
 
     GiveDebuff(*target);
@@ -200,24 +207,95 @@ class SkillEffect {
     return true;
   }
 
-  bool DebuffSide() {
+  std::size_t m_Position;
+};
+
+// A skill that a unit casts: it reaches only the units on the field, and each unit that it strikes first may answer.
+class ActiveEffect final : public SkillEffect {
+ public:
+  using SkillEffect::SkillEffect;
+
+ private:
+  bool IsPresent(const FSMObject& unit) const override { return !unit.IsDead() && unit.IsOnField(); }
+
+  bool RollCritical(float chance) const override {
+    const bool critical = EngineRoll() <= chance;
+    if (critical) SoundMgr::Inst().PlayOneShot(SoundType::hit_basic);
+    return critical;
+  }
+
+  const FSMObject& LineCentre(const FSMObject&) const override { return m_Caster; }
+
+  // The units behind the first, up to the sub count, are pierced, and so is every one after a pierced one.
+  bool StrikeInLine(FSMObject& unit, int position, const Volley& volley, bool& penetration) override {
+    if (position > 0 && position <= Pierced()) penetration = true;
+    Hit(unit, volley, penetration);
+    return true;
+  }
+
+  // The first volley sets off the struck unit's counter skill, and its reflection.
+  void AfterHit(FSMObject& unit, const BigInteger& damage, const Volley& volley) override {
+    if (!volley.IsFirst) return;
+    BattleMgr& battle = BattleMgr::Inst();
+    battle.CheckHitmeSkill(unit, damage, m_Caster.DB().Attackproperty);
+    if (const int reflect = unit.BuffValue[Kind::Reflect]) {
+      m_Caster.SetDamage(damage * reflect / 100, volley.Critical);
+      battle.SkillEffectPlay(unit, Kind::None, m_Caster, /*white=*/true, volley.Critical);
+    }
+  }
+
+  Provocation BuffCause() const override {
+    static const BigInteger kNoDamage;
+    return {kNoDamage, AttackProperty::Magic};
+  }
+
+  float DebuffMargin() const override { return SizeMargin(m_Caster.DB().SizeType); }
+  bool DeadTargetEndsSkill() const override { return true; }
+
+  bool DebuffSide() override {
     for (const auto& unit : field::OtherSide(m_Caster)) {
       if (!unit || !TakesBuffs(*unit)) continue;
-      if (!IsCounter() && !m_Caster.AtkTargetObj) return false;
-      if (IsCounter() || IsNearTarget(*unit)) GiveDebuff(*unit);
+      if (!m_Caster.AtkTargetObj) return false;
+      if (IsNearTarget(*unit)) GiveDebuff(*unit);
+    }
+    return true;
+  }
+};
+
+// A skill that answers a hit. It also reaches the units that have not entered the field yet, measures a line about
+// the attack target, hands its buffs the damage that provoked it, and never provokes an answer in turn.
+class CounterEffect final : public SkillEffect {
+ public:
+  CounterEffect(FSMObject& owner, const DBActiveSkill& skill, std::size_t position, const Provocation& provocation)
+      : SkillEffect(owner, skill, position), m_Provocation(provocation) {}
+
+ private:
+  bool IsPresent(const FSMObject& unit) const override { return !unit.IsDead(); }
+  bool RollCritical(float chance) const override { return field::Roll() <= chance; }
+  const FSMObject& LineCentre(const FSMObject& target) const override { return target; }
+
+  // Every unit after the first struck is pierced when the sub count is positive; a negative one strikes only the first.
+  bool StrikeInLine(FSMObject& unit, int, const Volley& volley, bool& penetration) override {
+    Hit(unit, volley, penetration);
+    if (Pierced() < 0) return false;
+    if (Pierced() > 0) penetration = true;
+    return true;
+  }
+
+  void AfterHit(FSMObject&, const BigInteger&, const Volley&) override {}
+  Provocation BuffCause() const override { return m_Provocation; }
+  float DebuffMargin() const override { return kSmallestMargin; }
+  bool DeadTargetEndsSkill() const override { return false; }
+
+  // The whole side, wherever it stands.
+  bool DebuffSide() override {
+    for (const auto& unit : field::OtherSide(m_Caster)) {
+      if (unit && TakesBuffs(*unit)) GiveDebuff(*unit);
     }
     return true;
   }
 
-  void GiveDebuff(FSMObject& unit) {
-    PlayerMgr::Inst().CreateDebuffText(unit);
-    unit.SetBuffDebuffOn(BuffKind(), Of(m_Skill.Duration), Of(m_Skill.EffectValue), m_Caster);
-  }
-
-  FSMObject& m_Caster;
-  const DBActiveSkill& m_Skill;
-  std::size_t m_Position;
-  const Provocation* m_Provocation;
+  const Provocation& m_Provocation;
 };
 
 }  // namespace
@@ -228,7 +306,7 @@ void BattleMgr::UseSkill(FSMObject& caster, int index) {
   if (!skill) return;
   for (std::size_t i = 0; i < skill->EffectTypeIndex.size(); ++i) {
     if (i > 0 && EngineRoll() > skill->CastingRate[i]) return;
-    if (!SkillEffect(caster, *skill, i, nullptr).Run()) return;
+    if (!ActiveEffect(caster, *skill, i).Run()) return;
   }
 }
 
@@ -240,6 +318,6 @@ void BattleMgr::CheckHitmeSkill(FSMObject& owner, const BigInteger& damage, Atta
 
   const Provocation provocation{damage, property};
   for (std::size_t i = 0; i < skill->EffectTypeIndex.size(); ++i) {
-    if (!SkillEffect(owner, *skill, i, &provocation).Run()) return;
+    if (!CounterEffect(owner, *skill, i, provocation).Run()) return;
   }
 }

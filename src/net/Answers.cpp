@@ -5,6 +5,7 @@
 #include "core/Util.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/lobby/CGUI_MainUIWin.h"
 
 bool Refused(NetCommon::PacketResult result) {
   if (result == NetCommon::PacketResult::Success) return false;
@@ -45,4 +46,13 @@ void TakeMedalBalance(const flatbuffers::String* text) {
 void TakeJewelBalance(int jewels) {
   PlayerMgr::Inst().Dia(jewels);
   CNGUIManager::GetInstance().RefreshUIDia();
+}
+
+void TakeJewelBalanceAndJobCover(int jewels) {
+  PlayerMgr::Inst().SetDia(jewels);
+  CNGUIManager::GetInstance().RefreshUIDia();
+}
+
+void MarkNewMail() {
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(true);
 }

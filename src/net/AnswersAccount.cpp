@@ -29,10 +29,6 @@ namespace {
 // Stored as "ClientTestversion". Until it is above 100, every start wipes the settings.
 constexpr int kHasAccount = 101;
 
-void MarkNewMail() {
-  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(true);
-}
-
 void RedrawLinkButton() {
   if (const auto menu = Window<CGUI_MenuWin>()) menu->SetGoogleBtnLabel();
 }

@@ -42,11 +42,6 @@ void TakeScore(int score) {
   PlayerMgr::Inst().PVP_Rank = PlayerMgr::GetPVPRankByScore(score);
 }
 
-void TakeJewels(int jewels) {
-  PlayerMgr::Inst().Dia(jewels);
-  CNGUIManager::GetInstance().RefreshUIDia();
-}
-
 void TakeCourage(int64_t courage) {
   PlayerMgr::Inst().Brave = courage;
   CNGUIManager::GetInstance().RefreshUIBrave();
@@ -77,11 +72,12 @@ void OnUserDetail(const ResponseUserDetail& answer) {
 }
 
 void TakeSeasonReward(const Data_PvpSeasonReward& season) {
-  TakeJewels(season.RemainJewel());
+  TakeJewelBalance(season.RemainJewel());
   TakeCourage(season.RemainCourage());
   const auto window = LeagueWindow();
   if (!window) return;
-  window->SettingRewardPopupAndOpen(season.League(), season.Rank(), PlayerMgr::GetPVPRankByScore(season.Score()),
+  window->SettingRewardPopupAndOpen(season.League(), season.Win(), season.Lose(), season.Rank(),
+                                    PlayerMgr::GetPVPRankByScore(season.Score()),
                                     {season.LeagueRewardJewel(), season.LeagueRewardCourage()},
                                     {season.RankRewardJewel(), season.RankRewardCourage()});
 }
@@ -237,7 +233,7 @@ void OnPvpResult(const ResponsePvpResult& answer) {
                                 answer.RemainCourage() - player.Brave);
   }
   TakeScore(answer.RemainScore());
-  TakeJewels(answer.RemainJewel());
+  TakeJewelBalance(answer.RemainJewel());
   TakeCourage(answer.RemainCourage());
 }
 

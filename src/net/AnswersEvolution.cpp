@@ -16,6 +16,7 @@
 #include "ui/heroes/CGUI_HeroTransPopUpWin.h"
 #include "ui/heroes/CGUI_HeroTransSevenWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
+#include "ui/modes/CGUI_AdventureWin.h"
 #include "ui/rewards/CGUI_QuestWin.h"
 
 using namespace NetCommon;
@@ -35,8 +36,9 @@ void GiveUpOnHero() {
   Debug::Log("uid맞는 애들 없어서 리턴");
 }
 
-// Gives the hero new records, at the end of every list that held it. A unit in battle keeps the old one.
-void ChangeForm(const HeroCellData& old, int uid, const DBHero& form, int transValue) {
+// Gives the hero new records, at the end of every list that held it, and returns the one of the decks. A unit in
+// battle keeps the old one.
+HeroPtr ChangeForm(const HeroCellData& old, int uid, const DBHero& form, int transValue) {
   const auto makeRecord = [&](SoldierScrollType list) {
     const auto record = std::make_shared<HeroCellData>(&form, old.Level, ObjectTeam::Player, false);
     record->Index = form.Index;
@@ -59,6 +61,8 @@ void ChangeForm(const HeroCellData& old, int uid, const DBHero& form, int transV
   replace(player.HeroTeam, owned);
   for (HeroList& squad : player.HeroSquadarr) replace(squad, inDeck);
   player.RefreshHaveHero(form.Index);
+  if (const auto adventure = Window<CGUI_AdventureWin>()) adventure->ReplaceHero(old.UID, uid);
+  return inDeck;
 }
 
 void PresentEvolution(int before, int after) {
@@ -113,8 +117,10 @@ void OnTransHeroGrade7(const ResponseTransHeroGrade7& answer) {
   if (const auto stage = Window<CGUI_HeroTransSevenWin>()) {
     stage->SettingTransStart(player.HeroTransOriginIndex, form->Index, answer.Percent());
   }
+  const HeroPtr record = ChangeForm(*old, answer.HeroUID(), *form, answer.Percent());
+  // The detail takes in the new form, and with it the origin of the next transcendence, before it closes.
+  if (const auto detail = Window<CGUI_HeroInfoWin>()) detail->SettingHeroInfomation(record);
   CloseWindow<CGUI_HeroInfoWin>();
-  ChangeForm(*old, answer.HeroUID(), *form, answer.Percent());
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ using engine::Analytics::Retention;
 
 namespace {
 
-CNGUIManager& Windows() {
-  return CNGUIManager::GetInstance();
-}
-
 void RefreshItemWindow() {
   if (const auto window = Window<CGUI_ItemWin>()) window->Refresh();
 }
@@ -32,10 +28,11 @@ void TakeOffers(const ResponseShakeItemMarket& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.List_ItemShop.clear();
   player.ItemChangeTime = DateTime(answer.ShakeTime()).AddSeconds(Constant::ItemChangeTimeSec);
+  // Whatever the category, the paid refresh has been charged.
+  player.SetDia(answer.RemainJewel());
+  CNGUIManager::GetInstance().RefreshUIDia();
   if (answer.Category() != MatterType::Item_Artifact) return;
   for (const int id : OrEmpty(answer.MarketInfo())) player.InputItemToShop(id);
-  player.SetDia(answer.RemainJewel());
-  Windows().RefreshUIDia();
 }
 
 // After a refusal the door rises on the old offers.
@@ -53,7 +50,7 @@ void OnBuyItemInMarket(const ResponseBuyItemInMarket& answer) {
   RefreshItemWindow();
   player.OpenGetHeroPopUp(id, false);
   player.RefreshHaveItem(id);
-  Windows().RefreshUIElement();
+  CNGUIManager::GetInstance().RefreshUIElement();
 }
 
 void OnReinforceItem(const ResponseReinforceItem& answer) {
@@ -64,14 +61,14 @@ void OnReinforceItem(const ResponseReinforceItem& answer) {
   player.SetRemainCost(answer.RemainCost1Type(), answer.RemainCost1());
   player.SetRemainCost(answer.RemainCost2Type(), answer.RemainCost2());
   if (const auto window = Window<CGUI_ItemWin>()) window->RefreshRows();
-  Windows().RefreshUIElement();
+  CNGUIManager::GetInstance().RefreshUIElement();
 }
 
 void OnBuyItemSlot(const ResponseBuyItemSlot& answer) {
   Retention("BuyItemSlot");
   PlayerMgr::Inst().Max_Inventory_Slot = answer.SlotAmonut();
   PlayerMgr::Inst().Dia(answer.RemainJewel());
-  Windows().RefreshUIDia();
+  CNGUIManager::GetInstance().RefreshUIDia();
   RefreshItemWindow();
 }
 
@@ -79,7 +76,7 @@ void OnBuyItemWaitSlot(const ResponseBuyItemWaitSlot& answer) {
   Retention("BuyItemWaitSlot");
   PlayerMgr::Inst().Max_Storage_Slot = answer.WaitSlotAmount();
   PlayerMgr::Inst().SetDia(answer.RemainJewel());
-  Windows().RefreshUIDia();
+  CNGUIManager::GetInstance().RefreshUIDia();
   RefreshItemWindow();
 }
 
@@ -101,9 +98,9 @@ void OnRecoverItem(const ResponseRecoverItem& answer) {
   player.SetRecoveryCost(answer.ItemUid(), answer.RemainMoney1(), answer.RemainMoney2());
   RefreshItemWindow();
   RefreshJobRows();
-  Windows().RefreshUIDia();
-  Windows().RefreshUIBrave();
-  Windows().RefreshUIElement();
+  CNGUIManager::GetInstance().RefreshUIDia();
+  CNGUIManager::GetInstance().RefreshUIBrave();
+  CNGUIManager::GetInstance().RefreshUIElement();
 }
 
 void OnSellItem(const ResponseSellItem& answer) {
@@ -114,15 +111,15 @@ void OnSellItem(const ResponseSellItem& answer) {
     window->TopGroupDataSetting();
   }
   RefreshJobRows();
-  Windows().RefreshUIElement();
+  CNGUIManager::GetInstance().RefreshUIElement();
 }
 
 void OnTransItem(const ResponseTransItem& answer) {
   Retention("TransItem");
   PlayerMgr::Inst().Brave = answer.RemainCourage();
   PlayerMgr::Inst().AboveItem(answer.ItemUID(), answer.Level(), answer.RemainMoney1(), answer.RemainMoney2());
-  Windows().RefreshUIBrave();
-  Windows().RefreshUIElement();
+  CNGUIManager::GetInstance().RefreshUIBrave();
+  CNGUIManager::GetInstance().RefreshUIElement();
   RefreshJobRows();
 }
 

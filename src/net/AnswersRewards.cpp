@@ -83,12 +83,10 @@ bool MinigameRefused(PacketResult result) {
   return Refused(result);
 }
 
-// Takes the new jewel balance, and tells the gain.
-int64_t TakeJewels(int64_t balance) {
-  PlayerMgr& player = PlayerMgr::Inst();
-  const int64_t gain = std::max<int64_t>(balance, 0) - player.Dia();
-  player.SetDia(static_cast<int>(std::clamp<int64_t>(balance, 0, INT32_MAX)));
-  CNGUIManager::GetInstance().RefreshUIDia();
+// Takes a minigame's new jewel balance, and tells the gain.
+int64_t TakeJewelPrize(int64_t balance) {
+  const int64_t gain = std::max<int64_t>(balance, 0) - PlayerMgr::Inst().Dia();
+  TakeJewelBalanceAndJobCover(static_cast<int>(std::clamp<int64_t>(balance, 0, INT32_MAX)));
   return gain;
 }
 
@@ -105,7 +103,7 @@ void TakeCrashCarHero(int uid, int index) {
 void TakeCrashCarReward(const ResponseRewardMiniGame& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   if (answer.RewardType() == MatterType::Jewel) {
-    player.MiniGameRewardValue = TakeJewels(answer.RewardValue());
+    player.MiniGameRewardValue = TakeJewelPrize(answer.RewardValue());
   } else if (answer.RewardType() == MatterType::Medal) {
     player.MiniGameRewardValue = (BigInteger(answer.RewardValue()) - player.Medal()).ToInt64();
     player.Medal(answer.RewardValue());
@@ -127,7 +125,7 @@ void OnRewardMiniGame(const ResponseRewardMiniGame& answer) {
     if (games) games->SettingRewardIndex(answer.RewardType(), player.MiniGameRewardValue);
   } else if (player.ActivatedBonusGame == MiniGameType::Minigame_RSP) {
     player.RSP_CoolTime = paid.AddSeconds(Constant::RSPCoolTime);
-    const int64_t gain = TakeJewels(answer.RewardValue());
+    const int64_t gain = TakeJewelPrize(answer.RewardValue());
     if (games) games->SettingRSPRewardPopUp(gain);
   }
 }

@@ -13,7 +13,6 @@
 #include "protocol/Shop_generated.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 #include "ui/items/CGUI_ItemWin.h"
-#include "ui/lobby/CGUI_MainUIWin.h"
 #include "ui/shop/CGUI_EventShopWin.h"
 #include "ui/shop/CGUI_GachaWin.h"
 #include "ui/shop/CGUI_ShopWin.h"
@@ -27,23 +26,10 @@ using Rules::GachaKind;
 constexpr float kSecondsToPrize = 1.8f;
 constexpr int kMostStoredItems = 150;
 
-CNGUIManager& Windows() {
-  return CNGUIManager::GetInstance();
-}
-
-void TakeJewelBalance(int jewels) {
-  PlayerMgr::Inst().SetDia(jewels);
-  Windows().RefreshUIDia();
-}
-
 void AnnounceDelivery() {
   PlayerMgr& player = PlayerMgr::Inst();
   player.SetPopupAndOpen("상점", LanguageM::GetTextValue("지급완료"), {&player, &PlayerMgr::ClosePopup}, nullptr, true,
                          true);
-}
-
-void MarkNewMail() {
-  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetMailNewImgActive(true);
 }
 
 // These two give false when there is nothing to reveal. A snapshot may have brought the prize before them.
@@ -54,8 +40,8 @@ bool GainHero(int index, int uid) {
     Debug::LogError(Format("The gained hero {0} is not in the catalogue", index));
     return false;
   }
-  Windows().SetHeroTabNewIcon(true);
-  Windows().SettingSoldierBarrackNewIcon(true);
+  CNGUIManager::GetInstance().SetHeroTabNewIcon(true);
+  CNGUIManager::GetInstance().SettingSoldierBarrackNewIcon(true);
   player.OpenGetHeroPopUp(index, true);
   player.RefreshHaveHero(index);
   if (const auto heroes = Window<CGUI_HeroWin>()) heroes->SetBarrackLimitLabel();
@@ -91,7 +77,7 @@ bool RefusedDraw(PacketResult result) {
 // The prize is what the kind of draw says when the animation is over.
 void PlayDraw(int gaugePoints, int index, int uid, bool mayBeItem) {
   PlayerMgr::Inst().BravePoint = gaugePoints;
-  Windows().RefreshUIBraveGachaPoint();
+  CNGUIManager::GetInstance().RefreshUIBraveGachaPoint();
   if (const auto gacha = Window<CGUI_GachaWin>()) gacha->PlayGachaAni();
   engine::Tween::Delay(kSecondsToPrize, [=] {
     const auto kind = static_cast<GachaKind>(PlayerMgr::Inst().PvpBraveGachaBuyCheck);
@@ -107,9 +93,9 @@ void OnBuyInCourageShop(const ResponseBuyInCourageShop& answer) {
   player.DailyGachaTime = DateTime(answer.RemainDailyGachaTime());
   player.DailyGachaInit();
   player.Dia(answer.RemainJewel());
-  Windows().RefreshUIDia();
+  CNGUIManager::GetInstance().RefreshUIDia();
   player.Brave = answer.ReaminCourage();
-  Windows().RefreshUIBrave();
+  CNGUIManager::GetInstance().RefreshUIBrave();
   PlayDraw(answer.RemainCouragePoint(), answer.ProductID(), answer.NewUID(), true);
   if (const auto gacha = Window<CGUI_GachaWin>()) {
     gacha->SettingItemBtnCover(CGUI_GachaWin::HasItemsToWin() && player.RebirthCount() < 1);
@@ -127,14 +113,14 @@ void OnBuyInJewelShop(const ResponseBuyInJewelShop& answer) {
   switch (answer.ProductType()) {
     case MatterType::Courage:
       player.Brave = answer.NewValue();
-      Windows().RefreshUIBrave();
+      CNGUIManager::GetInstance().RefreshUIBrave();
       break;
     case MatterType::Water:
     case MatterType::Wind:
     case MatterType::Earth:
     case MatterType::Fire:
     case MatterType::Nature:
-      Windows().RefreshUIElement();
+      CNGUIManager::GetInstance().RefreshUIElement();
       break;
     case MatterType::Hero:
       GainHero(answer.HeroID(), value);
@@ -153,14 +139,14 @@ void OnBuyInJewelShop(const ResponseBuyInJewelShop& answer) {
     default:
       break;
   }
-  TakeJewelBalance(answer.RemainJewel());
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
 }
 
 void OnBuyBuff(const ResponseBuyBuff& answer) {
   engine::Analytics::Retention("BuyBuff");
-  TakeJewelBalance(answer.RemainJewel());
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
   TakeMedalBalance(answer.RemainMedal());
-  Windows().RefreshUIMedal();
+  CNGUIManager::GetInstance().RefreshUIMedal();
   PlayerMgr::Inst().SetBuffLevel(answer.BuffID(), answer.Level());
   if (const auto shop = Window<CGUI_ShopWin>()) shop->RefreshRows();
   AnnounceDelivery();
@@ -169,13 +155,13 @@ void OnBuyBuff(const ResponseBuyBuff& answer) {
 void OnBuyMilesShop(const ResponseBuyMilesShop& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.Mileage = answer.RemainMiles();
-  Windows().RefreshUIMileage();
+  CNGUIManager::GetInstance().RefreshUIMileage();
   player.ShowNotice("", LanguageM::GetTextValue("지급완료"));
   MarkNewMail();
 }
 
 void OnSpendJewel(const ResponseSpendJewel& answer) {
-  TakeJewelBalance(answer.RemainJewel());
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
 }
 
 void OnLimitShopBuy(const NotifyLimitShopBuy& notice) {

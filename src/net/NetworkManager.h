@@ -190,7 +190,8 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void ReconnectFunc();
   engine::Task ServerLogin();
   engine::Task ServerGetuserInfo();
-  engine::Task PollUntil(const bool* flag, int limit);
+  // Waits in real seconds until `flag` is set, or the seconds counted in ReconnectTimmer pass `limit`.
+  engine::Task AwaitFlag(const bool& flag, int limit);
 
   void BlockEntry(const std::string& text, bool isUpdate);
 

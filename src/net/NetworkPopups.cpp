@@ -1,6 +1,8 @@
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
 #include "app/SoundMgr.h"
+#include "base/Format.h"
+#include "base/Log.h"
 #include "core/Debug.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Settings.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/Listener.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/lobby/CGUI_MenuWin.h"
 
 using NetCommon::PacketResult;
@@ -72,6 +75,27 @@ void WarnAndRestart() {
   engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad}).Lasting();
 }
 
+// A server started on other accounts, or one with a damaged record, says so of a player who exists. The game starts
+// afresh all the same, but the stored identity goes aside with the rest of the settings, from where it can come back.
+// Yields what the popup says.
+std::string ForgetAccount() {
+  PlayerMgr& player = PlayerMgr::Inst();
+  std::string text = LanguageM::GetTextValue("재시작필요");
+  if (!engine::Secure().Has("AccountUID") && !engine::Secure().Has("GoogleLoginUID")) {
+    player.WipeStore();
+    return text;
+  }
+  const auto kept = engine::Settings().SetAside("account-not-found");
+  if (!kept) return text;  // then nothing is wiped, and the next start asks the server again
+  player.Stage(1);
+  if (kept->empty()) return text;
+  Logger::Error(
+      Format("The server knows no account by the stored identity. The settings are kept as {0}: renamed back, "
+             "while the game is closed, it brings that account back.",
+             kept->string()));
+  return text + "\n" + LanguageM::Format("settings.kept", kept->filename().string());
+}
+
 // The title scene holds it, usually switched off.
 Ref<engine::Object> FindIntroPopup() {
   if (NetworkManager::InGameScene()) return nullptr;
@@ -89,8 +113,7 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
   const Action close(&player, &PlayerMgr::ClosePopup);
   switch (result) {
     case PacketResult::NotFoundAccount:
-      player.WipeStore();
-      return OpenIntroPopup(LanguageM::GetTextValue("재시작필요"));
+      return OpenIntroPopup(ForgetAccount());
     case PacketResult::BlockAccount:
     case PacketResult::AdminKick:
     case PacketResult::AdminBlock:
@@ -105,9 +128,7 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
     case PacketResult::ErrorAction:
       return WarnAndRestart();
     case PacketResult::NoJewel:
-      return player.SetPopupAndOpen("쿠폰사용", LanguageM::GetTextValue("보석이 부족합니다."),
-                                    {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close,
-                                    /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+      return ShowJewelShortage("쿠폰사용", ShortageWords::Shortage);
     case PacketResult::NoIngredient:
       return player.SetPopupAndOpen("장비구매", LanguageM::GetTextValue("재료부족"), close, close, /*isone=*/true,
                                     /*isrefresh=*/false,

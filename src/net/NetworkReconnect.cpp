@@ -2,6 +2,7 @@
 #include "app/LanguageM.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Poll.h"
 #include "net/NetEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
@@ -115,22 +116,23 @@ bool NetworkManager::LoginWithStoredIdentity() {
   return false;
 }
 
-engine::Task NetworkManager::PollUntil(const bool* flag, int limit) {
-  while (!*flag && ++ReconnectTimmer <= limit) co_await engine::RealSeconds(1);
+engine::Task NetworkManager::AwaitFlag(const bool& flag, int limit) {
+  return engine::PollUntil([this, &flag, limit] { return flag || ++ReconnectTimmer > limit; },
+                           engine::Wait::For::RealTime);
 }
 
 engine::Task NetworkManager::ServerLogin() {
   co_await engine::RealSeconds(kSecondsBeforeAttempt);
   Connect();
   ReconnectTimmer = 0;
-  co_await PollUntil(&IsConnect, kSecondsToConnect);
+  co_await AwaitFlag(IsConnect, kSecondsToConnect);
   if (!IsConnect) co_return ReconnectFunc();
 
   if (!LoginWithStoredIdentity()) {
     engine::Analytics::Retention("RequestLogin");
     RequestLogin(LoginType::First, LoginSubType::Guest, "");
   }
-  co_await PollUntil(&IsLogin, kSecondsToBeAnswered);
+  co_await AwaitFlag(IsLogin, kSecondsToBeAnswered);
   if (!IsLogin) co_return ReconnectFunc();
 
   co_await engine::EndOfFrame();
@@ -140,7 +142,7 @@ engine::Task NetworkManager::ServerLogin() {
 engine::Task NetworkManager::ServerGetuserInfo() {
   ReconnectTimmer = 0;
   RequestUserInfo();
-  co_await PollUntil(&IsGetUserInfo, kSecondsToBeAnswered);
+  co_await AwaitFlag(IsGetUserInfo, kSecondsToBeAnswered);
   if (!IsGetUserInfo) co_return ReconnectFunc();
 
   RedrawSnapshotLists();

@@ -19,6 +19,8 @@
 #include "player/PlayerTypes.h"
 
 namespace engine {
+class Font;
+class Label;
 class Object;
 }  // namespace engine
 
@@ -462,6 +464,9 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   void SkillFade();
 
   Ref<engine::Object> MagicIceEffect;
+  // The HUD's cast effects of the magics that strengthen the squad, by magic number; the HUD fills it as it builds its
+  // buttons, and a new snapshot leaves it, since the HUD outlives that.
+  std::map<int, Ref<engine::Object>> MagicEffects;
 
   // Speech bubbles (PlayerBubbles.cpp)
 
@@ -605,8 +610,12 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   void ShowStageJump();
   void ShowBossWarning();
   void ShowRetroTime();
+  // Japanese takes a face of its own, which is opened only once a player chooses it; the others take the default.
+  static void ChangeUIFont(engine::Label& label);
 
   Ref<CGUI_PublicPoupWin> Popup;
+  static inline const engine::Font* Koreafont = nullptr;
+  static inline const engine::Font* JapanFont = nullptr;
 
   // The back key (PlayerBackKey.cpp)
 

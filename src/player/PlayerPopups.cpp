@@ -3,6 +3,9 @@
 #include "app/LanguageM.h"
 #include "core/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Texts.h"
+#include "engine/render/Font.h"
+#include "engine/widgets/Label.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
@@ -99,4 +102,14 @@ void PlayerMgr::ShowBossWarning() {
 
 void PlayerMgr::ShowRetroTime() {
   OpenWindow<CGUI_RetroTimeWin>();
+}
+
+void PlayerMgr::ChangeUIFont(engine::Label& label) {
+  if (engine::Language() == "ja") {
+    if (!JapanFont) JapanFont = &engine::Font::Named("japanese");
+    label.Typeface = JapanFont;
+  } else {
+    if (!Koreafont) Koreafont = &engine::Font::Default();
+    label.Typeface = Koreafont;
+  }
 }

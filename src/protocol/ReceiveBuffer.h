@@ -27,6 +27,8 @@ class ReceiveBuffer {
   // be closed.
   bool IsBroken() const;
   bool IsEmpty() const { return Pending().empty(); }
+  // The bytes held that no packet has taken yet.
+  size_t Size() const { return Pending().size(); }
 
  private:
   std::span<const uint8_t> Pending() const { return std::span(backupBuffer).subspan(m_Taken); }

@@ -43,8 +43,12 @@ struct StageState {
   int current = 1;
   int best = 1;
   int medalFlags = 0;  // the stage medals and first-free goods that were taken
+  // The field box, counted as the client counts it: only a stage above this one offers a box.
+  int boxStage = 0;
+  // The stage before was left with its box unopened, which may yet be paid by its video.
+  bool boxLeftBehind = false;
 
-  STORED_FIELDS(gold, current, best, medalFlags)
+  STORED_FIELDS(gold, current, best, medalFlags, boxStage, boxLeftBehind)
 };
 
 struct Profile {

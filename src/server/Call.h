@@ -16,6 +16,7 @@ using namespace NetCommon;
 
 class Store;
 struct Options;
+struct Session;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -34,6 +35,8 @@ struct Call {
   Random& random;
   // On the server's clock, which runs at UTC+9.
   const DateTime now;
+  // Of the connection that asks.
+  Session& session;
 
   // Saved when the handler returns. Its `pk` is 0 until a login has found it.
   Account account;

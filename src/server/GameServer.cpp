@@ -65,7 +65,7 @@ std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
 std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) {
   if (packet.ID == PacketID::RequestLogin) session.accountPk = 0;
   Store::Transaction transaction(m_Store);
-  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now()};
+  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now(), session};
   Bytes answer;
   try {
     if (session.accountPk != 0) {

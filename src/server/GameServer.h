@@ -15,6 +15,7 @@ namespace server {
 // What the server remembers of one connection.
 struct Session {
   int accountPk = 0;  // 0 until it has logged in
+  int accountsMade = 0;
 };
 
 // The game's rules behind the protocol, without any socket. For one thread at a time.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +10,22 @@
 #include "base/DateTime.h"
 
 namespace server {
+
+// What keeps one peer from crowding out the others. No player comes near any of these.
+struct Limits {
+  // Connections in all, and those that have not logged in yet: a new one beyond the latter takes the place of the one
+  // that has waited longest.
+  int peers = 512;
+  int waitingPeers = 64;
+  // For a login, from the moment of connecting; the client itself waits ten minutes for a games-service sign-in. Zero
+  // waits for ever.
+  std::chrono::milliseconds loginWait = std::chrono::minutes(15);
+  // Of messages that have not arrived whole, on all connections together. Beyond it, the connection that holds most of
+  // them is dropped.
+  size_t partialBytes = 32 << 20;
+  // A device makes one account at its first login.
+  int newAccountsPerPeer = 3;
+};
 
 // All that a server takes from outside.
 struct Options {
@@ -20,6 +38,7 @@ struct Options {
   bool allowDeveloperRequests = false;
   // JSON that is laid over every new account (see Account::MergeJson), for tests.
   std::string preparedAccount;
+  Limits limits;
 };
 
 }  // namespace server

@@ -2,6 +2,8 @@
 
 #include <utility>
 // Asio needs <utility> before it.
+#include <algorithm>
+#include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -9,9 +11,14 @@
 #include <asio/write.hpp>
 #include <future>
 #include <list>
+#include <optional>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
 #include "protocol/Account_generated.h"
 #include "server/Call.h"
 #include "server/GameServer.h"
@@ -20,12 +27,20 @@ namespace server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 // A client that asks without ever reading is cut off at this backlog.
 constexpr size_t kMostUnsentBytes = 8 << 20;
+// What one connection is served in its turn, before the others have theirs.
+constexpr int kMessagesPerTurn = 4;
+constexpr size_t kBytesPerRead = 16384;
 
 struct Connection {
   tcp::socket socket;
+  std::string peer;  // its address, for the log
+  Clock::time_point opened = Clock::now();
+  // A connection that has logged in once is a player's, even after a newer login has taken the account.
+  bool hasLoggedIn = false;
   Session session;
   ReceiveBuffer received;
   Bytes sending;
@@ -33,6 +48,12 @@ struct Connection {
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+std::string PeerOf(const tcp::socket& socket) {
+  asio::error_code error;
+  const tcp::endpoint endpoint = socket.remote_endpoint(error);
+  return error ? "a peer" : Format("{0}:{1}", endpoint.address().to_string(), endpoint.port());
+}
 
 // Only what goes wrong here is the address's or the port's fault.
 tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port) {
@@ -48,7 +69,7 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port)
 class TcpServer::Listener {
  public:
   Listener(Options options, const std::string& address, int port)
-      : m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
+      : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
     Accept();
     m_Thread = std::thread([this] { m_Io.run(); });
@@ -63,7 +84,7 @@ class TcpServer::Listener {
 
   void Inspect(const std::function<void(GameServer&)>& work) {
     const auto task = std::make_shared<std::packaged_task<void()>>([&] {
-      for (const ConnectionPtr& connection : std::list(m_Connections)) ReadWhatArrived(connection);
+      for (const ConnectionPtr& connection : std::list(m_Connections)) ServeAllArrived(connection);
       work(m_Game);
     });
     std::future<void> done = task->get_future();
@@ -79,37 +100,137 @@ class TcpServer::Listener {
         m_Retry.expires_after(std::chrono::milliseconds(100));
         return m_Retry.async_wait([this](asio::error_code) { Accept(); });
       }
-      socket.set_option(tcp::no_delay(true), error);
-      socket.non_blocking(true, error);
-      AwaitData(m_Connections.emplace_back(std::make_shared<Connection>(Connection{std::move(socket)})));
+      Admit(std::move(socket));
       Accept();
+    });
+  }
+
+  void Admit(tcp::socket socket) {
+    auto connection = std::make_shared<Connection>(Connection{std::move(socket)});
+    connection->peer = PeerOf(connection->socket);
+    asio::error_code ignored;
+    if (static_cast<int>(m_Connections.size()) >= m_Limits.peers) {
+      Logger::Error(Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
+      connection->socket.close(ignored);
+      return;
+    }
+    if (const auto waiting = Waiting(); !waiting.empty() && Count(waiting) >= m_Limits.waitingPeers) {
+      Drop(waiting.front(),
+           Format("a newer connection takes its place among the {0} that wait for a login", m_Limits.waitingPeers));
+    }
+    connection->socket.set_option(tcp::no_delay(true), ignored);
+    connection->socket.non_blocking(true, ignored);
+    AwaitData(m_Connections.emplace_back(std::move(connection)));
+    WatchLogins();
+  }
+
+  // In the order of their arrival.
+  std::vector<ConnectionPtr> Waiting() const {
+    std::vector<ConnectionPtr> waiting;
+    for (const ConnectionPtr& connection : m_Connections) {
+      if (!connection->hasLoggedIn) waiting.push_back(connection);
+    }
+    return waiting;
+  }
+
+  // Wakes when the connection that has waited longest runs out of time.
+  void WatchLogins() {
+    if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
+    const std::vector<ConnectionPtr> waiting = Waiting();
+    if (waiting.empty()) return;
+    m_IsWatchingLogins = true;
+    m_LoginTimer.expires_at(waiting.front()->opened + m_Limits.loginWait);
+    m_LoginTimer.async_wait([this](asio::error_code error) {
+      m_IsWatchingLogins = false;
+      if (error) return;
+      for (const ConnectionPtr& connection : Waiting()) {
+        if (Clock::now() - connection->opened >= m_Limits.loginWait) Drop(connection, "it did not log in in time");
+      }
+      WatchLogins();
     });
   }
 
   void AwaitData(ConnectionPtr connection) {
     connection->socket.async_wait(tcp::socket::wait_read, [this, connection](asio::error_code error) {
       if (error) return Close(connection);
-      ReadWhatArrived(connection);
-      if (connection->socket.is_open()) AwaitData(connection);
+      TakeTurn(connection);
     });
   }
 
-  void ReadWhatArrived(const ConnectionPtr& connection) {
-    std::array<uint8_t, 16384> chunk;
-    asio::error_code error;
-    while (const size_t size = connection->socket.read_some(asio::buffer(chunk), error)) {
-      connection->received.DataReceive({chunk.data(), size});
-      while (connection->received.HavePacket()) Handle(connection, connection->received.TakePacket());
-      if (connection->received.IsBroken()) break;
+  // Each connection is served a few messages in its turn, or else reads once; then the others get theirs. So a peer
+  // that sends without pause cannot hold up the rest. Either a turn is due or a wait for data is pending, never both.
+  void TakeTurn(const ConnectionPtr& connection) {
+    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
+      Handle(connection, Take(*connection));
+      if (!connection->socket.is_open()) return;
     }
-    if (error != asio::error::would_block) Close(connection);
+    if (!connection->received.HavePacket()) {
+      const std::optional<bool> read = ReadOnce(connection);
+      if (!read) return;
+      if (!*read) return AwaitData(connection);
+    }
+    asio::post(m_Io, [this, connection] {
+      if (connection->socket.is_open()) TakeTurn(connection);
+    });
+  }
+
+  // Everything that has arrived, at once: for Inspect, which only tests and the playtest driver use.
+  void ServeAllArrived(const ConnectionPtr& connection) {
+    do {
+      while (connection->socket.is_open() && connection->received.HavePacket()) Handle(connection, Take(*connection));
+    } while (connection->socket.is_open() && ReadOnce(connection).value_or(false));
+  }
+
+  // Whether anything arrived; nothing once the connection is closed.
+  std::optional<bool> ReadOnce(const ConnectionPtr& connection) {
+    std::array<uint8_t, kBytesPerRead> chunk;
+    asio::error_code error;
+    const size_t size = connection->socket.read_some(asio::buffer(chunk), error);
+    if (error == asio::error::would_block) return false;
+    if (error) {
+      Close(connection);
+      return std::nullopt;
+    }
+    Receive(*connection, {chunk.data(), size});
+    if (connection->received.IsBroken()) Drop(connection, "it sent a frame of an impossible length");
+    if (m_PartialBytes > m_Limits.partialBytes) DropLargestHolder();
+    if (!connection->socket.is_open()) return std::nullopt;
+    return true;
   }
 
   void Handle(const ConnectionPtr& connection, const Packet& packet) {
     // An answer and its notices leave in one piece.
     for (const Bytes& frame : m_Game.Handle(connection->session, packet)) Queue(*connection, frame);
     Flush(connection);
-    if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) LogOutOthers(*connection);
+    if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
+      connection->hasLoggedIn = true;
+      LogOutOthers(*connection);
+    }
+  }
+
+  // These two keep the count of the bytes that wait to be handled.
+  void Receive(Connection& connection, std::span<const uint8_t> bytes) {
+    m_PartialBytes -= connection.received.Size();
+    connection.received.DataReceive(bytes);
+    m_PartialBytes += connection.received.Size();
+  }
+
+  Packet Take(Connection& connection) {
+    const size_t before = connection.received.Size();
+    Packet packet = connection.received.TakePacket();
+    m_PartialBytes -= before - connection.received.Size();
+    // The buffer keeps the room that a large message took, unless it is let go.
+    if (packet.Message.size() > kBytesPerRead && connection.received.IsEmpty()) connection.received = {};
+    return packet;
+  }
+
+  void DropLargestHolder() {
+    const auto holdsLess = [](const ConnectionPtr& a, const ConnectionPtr& b) {
+      return a->received.Size() < b->received.Size();
+    };
+    const ConnectionPtr largest = *std::ranges::max_element(m_Connections, holdsLess);
+    Drop(largest,
+         Format("its unfinished message of {0} bytes passed the bound of all together", largest->received.Size()));
   }
 
   // The older connection stays open: closing it would make a live client reconnect and take the account back.
@@ -118,7 +239,7 @@ class TcpServer::Listener {
     notice.Result = PacketResult::DuplicateLogin;
     for (const ConnectionPtr& other : std::list(m_Connections)) {
       if (other.get() == &newest || other->session.accountPk != newest.session.accountPk) continue;
-      other->session = {};
+      other->session.accountPk = 0;
       Queue(*other, Frame(notice));
       Flush(other);
     }
@@ -129,7 +250,7 @@ class TcpServer::Listener {
   }
 
   void Flush(const ConnectionPtr& connection) {
-    if (connection->unsent.size() > kMostUnsentBytes) return Close(connection);
+    if (connection->unsent.size() > kMostUnsentBytes) return Drop(connection, "it does not read its answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
     connection->sending.swap(connection->unsent);
     // A failed write closes nothing: requests that arrived before the client left are still to be handled.
@@ -140,17 +261,29 @@ class TcpServer::Listener {
                       });
   }
 
+  void Drop(const ConnectionPtr& connection, const std::string& reason) {
+    Logger::Error(Format("server: dropped {0}: {1}", connection->peer, reason));
+    Close(connection);
+  }
+
   void Close(const ConnectionPtr& connection) {
+    if (!connection->socket.is_open()) return;
     asio::error_code ignored;
     connection->socket.close(ignored);
+    m_PartialBytes -= connection->received.Size();
+    connection->received = {};
     m_Connections.remove(connection);
   }
 
+  const Limits m_Limits;
   GameServer m_Game;
   asio::io_context m_Io;
   tcp::acceptor m_Acceptor;
   asio::steady_timer m_Retry{m_Io};
+  asio::steady_timer m_LoginTimer{m_Io};
+  bool m_IsWatchingLogins = false;
   std::list<ConnectionPtr> m_Connections;
+  size_t m_PartialBytes = 0;
   int m_Port = 0;
   std::thread m_Thread;
 };

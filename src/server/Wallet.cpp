@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "server/features/Features.h"
 
@@ -65,6 +66,24 @@ const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price) 
   BigInteger& balance = call.account.wallet.*purse.balance;
   Require(balance >= price, purse.shortage);
   return balance -= price;
+}
+
+const BigInteger& MostGold() {
+  static const BigInteger most = BigInteger::Pow(10, kMostGoldDigits) - 1;
+  return most;
+}
+
+const BigInteger& ReachableGold(const BigInteger& gold) {
+  Require(gold >= 0 && gold <= MostGold(), PacketResult::ErrorAction);
+  return gold;
+}
+
+BigInteger ReportedGold(std::string_view text) {
+  // Measured before it is converted, which takes long for a long text; a sign may come first.
+  Require(text.size() <= kMostGoldDigits + 1, PacketResult::ErrorAction);
+  const std::optional<BigInteger> gold = BigInteger::Parse(text);
+  Require(gold.has_value(), PacketResult::UnknownError);
+  return ReachableGold(*gold);
 }
 
 }  // namespace server

@@ -1,6 +1,8 @@
 // Moving the balances of an account. The currency is named as in messages; any other kind is refused.
 #pragma once
 
+#include <string_view>
+
 #include "server/Call.h"
 
 namespace server {
@@ -13,5 +15,18 @@ const BigInteger& Balance(Call& call, MatterType currency);
 const BigInteger& Gain(Call& call, MatterType currency, const BigInteger& amount);
 // Refuses, with that currency's result code, when the balance is short.
 const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price);
+
+// Gold is the client's, but only up to what play can bring. Every job at the highest level that a job can have
+// (2^31 - 1), with the greatest pay bonus that the client counts (2^31 - 1 percent), pays about 2e70 for one run; all
+// 32 jobs, one run each a second for a century, make less than 1e82. The bound leaves eighteen digits over that.
+inline constexpr int kMostGoldDigits = 100;
+// The largest figure of kMostGoldDigits digits.
+const BigInteger& MostGold();
+
+// Refuses with ErrorAction a figure that no play reaches: below 0, or above MostGold.
+const BigInteger& ReachableGold(const BigInteger& gold);
+// Reads gold as the client reports it: refuses a text that is no whole number with UnknownError, and then as
+// ReachableGold.
+BigInteger ReportedGold(std::string_view text);
 
 }  // namespace server

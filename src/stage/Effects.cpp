@@ -19,10 +19,12 @@ Ref<engine::Object> FlashEffect(std::string_view key, Vec3 position, std::string
   return effect;
 }
 
+void HideEffect(Ref<engine::Object> effect) {
+  if (effect) effect->Active(false);
+}
+
 void HideAfter(Ref<engine::Object> effect, float seconds) {
-  engine::Tween::Delay(seconds, [effect] {
-    if (effect) effect->Active(false);
-  });
+  engine::Tween::Delay(seconds, [effect] { HideEffect(effect); });
 }
 
 void RestartEffect(engine::Object& effect, std::string_view animation) {

@@ -1,5 +1,7 @@
 #include "stage/GoldDropComponent.h"
 
+#include <cmath>
+
 #include "app/CNGUIManager.h"
 #include "battle/ThrowCalcuEx.h"
 #include "engine/animation/Tween.h"
@@ -21,6 +23,7 @@ constexpr float kLongestLife = 2.5f;
 constexpr float kSpinDegrees = 540;
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.6f;
+constexpr float kLookAhead = 0.01f;  // of the arc
 
 }  // namespace
 
@@ -59,10 +62,17 @@ void GoldDropComponent::StepArc() {
   const Vec3 end = start + Vec3{Xpos, kRise, 0};
   const Vec3 bend = (start + end) * HCenter + Vec3{0, Height * MemLen, 0};
   MemTimeComplete += engine::Time::Delta() * Speed;
-  Owner().Position(ThrowCalcuEx::BezierCurve(start, bend, end, Clamp01(MemTimeComplete)));
-  // A flat coin faces the way it flies by mirroring.
-  Owner().LocalRotation({0, Xpos < 0 ? 180.f : 0.f, 0});
+  const Vec3 at = ThrowCalcuEx::BezierCurve(start, bend, end, Clamp01(MemTimeComplete));
+  Owner().Position(at);
+  FaceAlong(ThrowCalcuEx::BezierCurve(start, bend, end, MemTimeComplete + kLookAhead) - at);
   if (MemTimeComplete >= 1) EndMove();
+}
+
+// A flat coin turns to the way it flies, and is mirrored rather than turned upside down when that is leftward.
+void GoldDropComponent::FaceAlong(Vec3 heading) {
+  if (heading.x == 0 && heading.y == 0) return;
+  const float degrees = std::atan2(heading.y, std::abs(heading.x)) / kRadiansPerDegree;
+  Owner().LocalRotation({0, heading.x < 0 ? 180.f : 0.f, degrees});
 }
 
 void GoldDropComponent::EndMove() {

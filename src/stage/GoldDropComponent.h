@@ -15,6 +15,7 @@ class GoldDropComponent : public engine::Component {
   void OnStep() override;
   void OnDisable() override;
   void StepArc();
+  void FaceAlong(Vec3 heading);
   void EndMove();
   void FlyToCounter();
   void Hide();

@@ -37,17 +37,23 @@ void SetLocalX(engine::Object& object, float x) {
   object.LocalPosition(position);
 }
 
-// A further layer of a map, which goes with the camera by the share `follow`.
+// A further layer of a map, which goes with the camera by the share `follow`. Like "back", it goes home whenever the
+// map is hidden, since a pooled map shows again for a camera that starts from the left.
 class Parallax : public engine::Component {
  public:
   void Configure(const engine::LayoutNode& node) { m_Follow = node.Float("follow"); }
 
  private:
+  void OnStart() override { m_Start = Owner().LocalPosition(); }
   void OnLateStep() override {
     if (const auto travel = CameraTravel()) SetLocalX(Owner(), *travel * m_Follow);
   }
+  void OnDisable() override {
+    if (m_Start) Owner().LocalPosition(*m_Start);
+  }
 
   float m_Follow = 0;
+  std::optional<Vec3> m_Start;
 };
 
 // Rumbles at once, and again with every pass of the train.

@@ -202,6 +202,7 @@ class CGUI_TutorialWin : public INGUIWin {
   void RaiseDoor(Action then);
   // The mask group with the upgrade mask, the tab mask, both or neither; never the quest mask.
   void ShowReinforceMasks(bool upgrade, bool tab);
+  void PlaceUpgradeMask();
 
   // The medal and rebirth lessons and the evolve demonstration.
   void BindEvolvePopup(engine::Object& popup);

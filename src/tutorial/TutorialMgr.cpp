@@ -25,6 +25,12 @@ bool ReadFlag(std::string_view key) {
   return text == "true";
 }
 
+void Remember(bool& flag, const char* key) {
+  if (flag) return;
+  flag = true;
+  engine::Secure().Set(key, "true");
+}
+
 // Only the units that walk onto the field count; the base camp waits for the whole battle.
 int SquadOnField() {
   const auto& team = PlayerMgr::Inst().PlayerTeamObj;
@@ -51,6 +57,14 @@ bool TutorialMgr::Initialize() {
     }
   }
   return true;
+}
+
+void TutorialMgr::NoteJobTabUsed() {
+  Remember(Tutorial_Alba_FirstStart_Check, kFirstUseKeys[0]);
+}
+
+void TutorialMgr::NoteHeroTabUsed() {
+  Remember(Tutorial_Hero_FirstClick_Check, kFirstUseKeys[2]);
 }
 
 void TutorialMgr::ProgressTutorial(TutorialPhase type) {

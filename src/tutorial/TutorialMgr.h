@@ -47,6 +47,9 @@ class TutorialMgr : public MgrBase<TutorialMgr> {
   bool Tutorial_Alba_FirstStart_Check = false;
   bool Tutorial_Alba_FirstOpen_Check = false;
   bool Tutorial_Hero_FirstClick_Check = false;
+  // The tab bar's hints to these two tabs end when the player first uses them.
+  void NoteJobTabUsed();
+  void NoteHeroTabUsed();
 
   Ref<CGUI_TutorialWin> TutorialWnd;
 

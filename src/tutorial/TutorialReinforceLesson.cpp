@@ -173,8 +173,23 @@ void CGUI_TutorialWin::RaiseDoor(Action then) {
 void CGUI_TutorialWin::ShowReinforceMasks(bool upgrade, bool tab) {
   Tutorial_Mask_Group->Active(true);
   Tutorial_Mask_Upgrade->Active(upgrade);
+  if (upgrade) PlaceUpgradeMask();
   Tutorial_Mask_Quest->Active(false);
   Tutorial_Mask_Tab->Active(tab);
+}
+
+// The hole lies over the button that a tap on it presses: the first hero's level-up, then the first job's. The rows
+// of the two lists place their buttons differently.
+void CGUI_TutorialWin::PlaceUpgradeMask() {
+  Ref<engine::Object> button;
+  if (TutorialTextFlow <= 1) {
+    if (const Ref<HeroCell> row = FirstHeroRow()) button = row->Owner().Find("Soldier Gold Sprite");
+  } else if (const Ref<QuestCell> row = FirstJobRow()) {
+    button = row->Owner().Find("Quest Gold Sprite");
+  }
+  if (!button) return;
+  const Vec3 offset = button->Position() - Tutorial_Mask_Upgrade_Touch->Position();
+  Tutorial_Mask_Upgrade->Position(Tutorial_Mask_Upgrade->Position() + Vec3::From(offset.XY()));
 }
 
 // No lesson shows the quest mask; its touch area leads on to the hero list.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/SoundMgr.h"
+#include "app/TitleSceneMain.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/World.h"
 #include "support/PlayTest.h"
@@ -27,6 +28,14 @@ TEST_F(TitleSlow, AnimatesAndPlaysItsMusicAndItsFadeReachesTheGame) {
   EXPECT_THAT(music.Clip->file, HasSubstr("Title_theme"));
   EXPECT_TRUE(music.IsPlaying() && !music.Muted);
   EXPECT_GT(music.Volume, 0.5f);
+
+  // The next piece starts at the last "End" of the one before, wherever that lies in the piece.
+  TitleSceneMain& title = *engine::World::Find("TitleSceneMain")->Require<TitleSceneMain>();
+  engine::Object& last = *engine::World::Find("Title World")->Children().back();
+  engine::Object& farEnd = engine::Object::Create("End", &last);
+  farEnd.Position({25, -3, 0});
+  title.AddFrontObj();
+  EXPECT_LT(Distance(engine::World::Find("Title World")->Children().back()->Position(), farEnd.Position()), 1e-4f);
 
   Play("until shown LoginWin\n wait 0.3\n tap Guest_Ok_Btn\n wait 1\n tap Title_Sprite");
   ASSERT_TRUE(Driver().WaitUntil([] { return !engine::World::Find("Title World"); }, 60));

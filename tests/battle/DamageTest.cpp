@@ -153,4 +153,26 @@ TEST_F(DamageTest, EveryCriticalMarkGoesAway) {
   EXPECT_FALSE(engine::World::Find("hit-white-2(Clone)")) << "sparks end themselves";
 }
 
+// The record's name, not its model, marks the grab-throwers, whose sparks are never white.
+TEST_F(DamageTest, GrabThrowersNamesKeepTheirSparksRed) {
+  constexpr int kGrabThrower = 41;
+  const struct {
+    int hero;  // 0 for a plain fighter
+    const char* name;
+    bool white;
+  } cases[] = {
+      {0, "satba.name", false},
+      {0, "jin_satba.name", false},
+      {kGrabThrower, "tide.name", true},
+  };
+  FSMObject& target = Enemy(6);
+  for (const auto& c : cases) {
+    const Change rename = [&](DBHero& row) { row.Name = c.name; };
+    FSMObject& caster = c.hero ? Stand(ObjectTeam::Player, 4, c.hero, rename) : Hero(4, rename);
+    battle.SkillEffectPlay(caster, Kind::Attack, target, true, false);
+    EXPECT_EQ(bool(engine::World::Find("hit-white-2(Clone)")), c.white) << c.name;
+    RunSeconds(3);
+  }
+}
+
 }  // namespace

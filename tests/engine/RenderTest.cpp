@@ -166,11 +166,31 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
     EXPECT_LE((around.max - letter.Grown(7).max).Length(), 1.5f) << int(each);
     if (each != U'H') continue;
     EXPECT_NEAR(letter.min.y, 0, 2);
-    EXPECT_NEAR(letter.Centre().x, Font::Advance(each, 90) / 2, 1);
+    EXPECT_NEAR(letter.Centre().x, Font::Default().Advance(each, 90) / 2, 1);
     EXPECT_NEAR(letter.Centre().y, Font::Ascent(90) - Font::LineHeight(90) / 2, 2);
   }
-  EXPECT_TRUE(Font::HasGlyph(U'갃'));
-  EXPECT_FALSE(Font::HasGlyph(U'ก'));
+  EXPECT_TRUE(Font::Default().HasGlyph(U'갃'));
+  EXPECT_FALSE(Font::Default().HasGlyph(U'ก'));
+}
+
+// A face of its own, as Japanese takes, borrows from the default what it lacks, and keeps its glyphs apart.
+TEST_F(RenderTest, ANamedFaceDrawsItsOwnLettersAndBorrowsTheRest) {
+  const Font& japanese = Font::Named("japanese");
+  EXPECT_EQ(&Font::Named("japanese"), &japanese);
+  EXPECT_FALSE(Font::Default().HasGlyph(U'々'));
+  EXPECT_TRUE(japanese.HasGlyph(U'々'));
+  EXPECT_TRUE(japanese.HasGlyph(U'갃'));
+  for (const char32_t kept : {U'갃', U'W', U'Ж'})
+    EXPECT_EQ(japanese.Advance(kept, 90), Font::Default().Advance(kept, 90));
+  EXPECT_NE(japanese.Advance(U'日', 90), Font::Default().Advance(U'日', 90));
+  EXPECT_FALSE(japanese.HasGlyph(U'ก'));
+
+  const Font* face = &Font::Default();
+  AddSketch("text").draw = [&](Canvas& canvas) { canvas.DrawGlyph(U'日', {}, 90, {}, 0, *face); };
+  const Rect inDefault = InkOnScreen();
+  face = &japanese;
+  EXPECT_NE(InkOnScreen().Size(), inDefault.Size());
+  EXPECT_THROW(Font::Named("no-such-face"), std::exception);
 }
 
 // Codes and nicknames mix digits and capitals, and the face draws 0 much like O.
@@ -178,12 +198,12 @@ TEST_F(RenderTest, TheZeroHasADotThatTheLetterOLacksAndTheOutlineRingsIt) {
   const auto middle = [](const GlyphRaster& glyph) {
     return glyph.bitmap.At(glyph.bitmap.Width() / 2, glyph.bitmap.Height() / 2).a;
   };
-  EXPECT_EQ(middle(RasteriseGlyph(U'0', 60, 0)), 255);
-  EXPECT_EQ(middle(RasteriseGlyph(U'O', 60, 0)), 0);
+  EXPECT_EQ(middle(RasteriseGlyph(Font::Default(), U'0', 60, 0)), 255);
+  EXPECT_EQ(middle(RasteriseGlyph(Font::Default(), U'O', 60, 0)), 0);
 
   // Down the middle to the centre, an outline crosses the rim on both sides and, around the dot, once more.
   const auto crossings = [](char32_t character) {
-    const GlyphRaster outline = RasteriseGlyph(character, 60, 3);
+    const GlyphRaster outline = RasteriseGlyph(Font::Default(), character, 60, 3);
     const int x = outline.bitmap.Width() / 2;
     int count = 0;
     for (int y = 1; y <= outline.bitmap.Height() / 2; ++y) {
@@ -193,7 +213,7 @@ TEST_F(RenderTest, TheZeroHasADotThatTheLetterOLacksAndTheOutlineRingsIt) {
   };
   EXPECT_EQ(crossings(U'O'), 2);
   EXPECT_EQ(crossings(U'0'), 3);
-  EXPECT_EQ(middle(RasteriseGlyph(U'0', 60, 3)), 0);
+  EXPECT_EQ(middle(RasteriseGlyph(Font::Default(), U'0', 60, 3)), 0);
 }
 
 TEST(BitmapTest, HalvingWeighsColourByAlphaAndGuardingLendsInkToClearNeighbours) {

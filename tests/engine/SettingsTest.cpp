@@ -2,20 +2,20 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "base/Files.h"
 #include "base/Random.h"
+#include "support/FullDisk.h"
+#include "support/RunSql.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using Opening = engine::SettingsStore::Opening;
 
 class SettingsTest : public testing::Test {
  protected:
@@ -83,16 +83,15 @@ TEST_F(SettingsTest, LosesNothingToAFullDisk) {
   store.secure.Set("Dia", 1);
   ASSERT_TRUE(store.Commit());
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{64 * 1024, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
   store.secure.Set("Dia", 2);
   store.plain.Set("Large", std::string(200'000, 'x'));
-  const bool saved = store.Commit();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  bool saved = true;
+  {
+    const FullDisk full(64 * 1024);
+    saved = store.Commit();
+    // Nor is the file set aside without the latest changes.
+    EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
+  }
   EXPECT_FALSE(saved);
   EXPECT_THAT(store.Trouble(), HasSubstr("full"));
 
@@ -105,6 +104,56 @@ TEST_F(SettingsTest, LosesNothingToAFullDisk) {
   EXPECT_TRUE(store.Commit());
   Reopen();
   EXPECT_EQ(store.secure.Int("Dia"), 2);
+}
+
+TEST_F(SettingsTest, SavesToAFileOfALaterLayoutAndMovesOutOfOneThatTakesNothing) {
+  const struct {
+    const char* change;
+    Opening opened;
+  } layouts[] = {
+      {"ALTER TABLE settings ADD COLUMN written INTEGER DEFAULT 0", Opening::Whole},
+      {"CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'not ours'); END",
+       Opening::Unwritable},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.change);
+    store.secure.Set("AccountUID", "guest-7");
+    store.Close();
+    RunSql(file, layout.change);
+    const std::string before = Bytes(file);
+
+    Reopen();
+    EXPECT_EQ(store.Opened(), layout.opened);
+    EXPECT_EQ(store.secure.Text("AccountUID"), "guest-7");
+    store.plain.Set("Stage", 2);
+    EXPECT_TRUE(store.Commit());
+    Reopen();
+    EXPECT_EQ(store.Opened(), Opening::Whole);
+    EXPECT_EQ(store.secure.Text("AccountUID"), "guest-7");
+    EXPECT_EQ(store.plain.Int("Stage"), 2);
+
+    const fs::path kept = file.string() + ".unwritable-1";
+    EXPECT_EQ(fs::exists(kept), layout.opened == Opening::Unwritable);
+    if (fs::exists(kept)) {
+      EXPECT_TRUE(Bytes(kept) == before) << "the file that was set aside has changed";
+    }
+  }
+}
+
+TEST_F(SettingsTest, SetsItselfAsideToBeBroughtBack) {
+  store.secure.Set("AccountUID", "guest-7");
+  store.Commit();
+  store.plain.Set("Stage", 40);
+  const fs::path kept = file.string() + ".account-not-found-1";
+  EXPECT_EQ(store.SetAside("account-not-found"), kept);
+  EXPECT_FALSE(store.secure.Has("AccountUID") || store.plain.Has("Stage"));
+  store.plain.Set("Stage", 1);
+
+  store.Close();
+  fs::rename(kept, file);
+  Reopen();
+  EXPECT_EQ(store.secure.Text("AccountUID"), "guest-7");
+  EXPECT_EQ(store.plain.Int("Stage"), 40);
 }
 
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {

@@ -258,9 +258,10 @@ TEST_F(WidgetsTest, TheAuditFindsWhatShowsAndNothingElse) {
           <label name="A" at="0 400" size="200 30" text="first"/><label name="B" at="9 405" size="200 30" text="second"/>
           <label name="Odd" at="0 300" size="200 30" text="ก"/>
           <area name="Tiny" size="40"/><area name="Edge" at="350 0" size="80"/><area name="Parked" at="900 0" size="9"/>
+          <area name="Afield" at="-350 0" size="80" in-world="1"/>
           <panel size="9" clip="1"><label name="Clipped" at="0 400" size="200 30" text="third"/></panel>
           <sprite name="Cover" image="flat" size="900 1600" color="000000c0" block="1" hidden="1"/>)");
-  Watch({"Tiny", "Edge", "Parked"});
+  Watch({"Tiny", "Edge", "Parked", "Afield"});
   EXPECT_THAT(Audit(), ElementsAre(HasSubstr("overflows"), HasSubstr("overlaps UI/Win/A"), HasSubstr("U+0E01"),
                                    HasSubstr("Tiny is too small"), HasSubstr("Edge is partly off")));
   Get("Cover").Active(true);

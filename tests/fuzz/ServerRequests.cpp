@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Session session;
   if (size == 0) return 0;
   if (session.accountPk == 0) {
+    // As a new connection, which may make another account.
+    session = {};
     game.Handle(session,
                 Unframe(Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20})));
   }

@@ -1,6 +1,7 @@
 #include "app/CGUI_NetLoadingWin.h"
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
+#include "base/Files.h"
 #include "core/Util.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
@@ -194,12 +195,26 @@ TEST_F(Refusals, InTheTitleShowNothingThatNeedsTheSharedPopup) {
   EXPECT_FALSE(network.NoGame);
 }
 
-TEST_F(Refusals, OfAnUnknownAccountWipeTheDevice) {
+// The server may be the wrong one, so the account that it does not know is kept where it can be brought back.
+TEST_F(Refusals, OfAnUnknownAccountStartAfreshWithTheStoredOneSetAside) {
+  const Files::TemporaryFolder folder;
+  const std::filesystem::path kept = folder.Path() / "settings-local.db.account-not-found-1";
+  engine::Settings().Open(folder.Path());
   Secure().Set("AccountUID", "guest");
   Plain().Set("ClientTestversion", 101);
   Answer(NotifyErrorMsgT{.Result = PacketResult::NotFoundAccount});
   EXPECT_FALSE(Secure().Has("AccountUID") || Plain().Has("ClientTestversion"));
-  EXPECT_EQ(PopupText(), LanguageM::GetTextValue("재시작필요"));
+  EXPECT_EQ(player.Stage(), 1);
+  EXPECT_THAT(PopupText(), AllOf(HasSubstr(LanguageM::GetTextValue("재시작필요")), HasSubstr(kept.filename())));
+  // Once the identity has gone aside, there is nothing more to keep.
+  Answer(NotifyErrorMsgT{.Result = PacketResult::NotFoundAccount});
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-local.db.account-not-found-2"));
+
+  engine::Settings().Close();
+  std::filesystem::rename(kept, folder.Path() / "settings-local.db");
+  engine::Settings().Open(folder.Path());
+  EXPECT_EQ(Secure().Text("AccountUID"), "guest");
+  engine::Settings().Close();
 }
 
 TEST_F(Refusals, OfIrregularPlayRestartAfterThreeSeconds) {

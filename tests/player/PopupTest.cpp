@@ -3,6 +3,8 @@
 #include "app/LanguageM.h"
 #include "data/ShopRecords.h"
 #include "engine/assets/Layouts.h"
+#include "engine/platform/Texts.h"
+#include "engine/render/Font.h"
 #include "engine/widgets/Widgets.h"
 #include "player/PlayerTest.h"
 
@@ -51,4 +53,30 @@ TEST_F(SharedPopup, TheDungeonNoticeClosesEvenWithNothingToUnlock) {
   player.ShowNotice("Title", "Text");
   player.ClosePopupAndOpenRebirthPopup();
   EXPECT_EQ(ShownText(), "");
+}
+
+TEST_F(SharedPopup, EveryLabelTakesTheFaceOfTheLanguageAndJapaneseIsOpenedOnce) {
+  const std::string language = engine::Language();
+  player.ShowNotice("Title", "Text");
+  const Ref<engine::Label> info = player.Popup->MemWin->Find<engine::Label>("PublicPoup_Info_Label");
+  engine::SetLanguage("en");
+  EXPECT_EQ(info->Typeface, &engine::Font::Default());
+
+  engine::SetLanguage("ja");
+  const engine::Font* japanese = info->Typeface;
+  EXPECT_NE(japanese, &engine::Font::Default());
+  EXPECT_TRUE(japanese->HasGlyph(U'日'));
+  const int opened = engine::Font::OpenedFiles();
+  engine::SetLanguage("ko");
+  EXPECT_EQ(info->Typeface, &engine::Font::Default());
+  engine::SetLanguage("ja");
+  EXPECT_EQ(info->Typeface, japanese);
+  EXPECT_EQ(engine::Font::OpenedFiles(), opened);
+
+  // A text for later formatting leaves the font alone; one for a label changes it.
+  info->Typeface = &engine::Font::Default();
+  EXPECT_EQ(LanguageM::GetTextValueAndChangeFont(nullptr, "광고준비"), LanguageM::GetTextValue("광고준비"));
+  EXPECT_EQ(LanguageM::GetTextValueAndChangeFont(info.Get(), "광고준비"), LanguageM::GetTextValue("광고준비"));
+  EXPECT_EQ(info->Typeface, japanese);
+  engine::SetLanguage(language);
 }

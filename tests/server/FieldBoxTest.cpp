@@ -4,11 +4,20 @@
 namespace server {
 namespace {
 
-using FieldBoxes = ServerTest;
+class FieldBoxes : public ServerTest {
+ protected:
+  void Reach(int stage) { Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = stage, .Gold = "100"}); }
+
+  PacketResult OpenVideoBox() { return Ask<ResponseOpenChestBoxT>(RequestOpenChestBoxT{.Type = 2}).Result; }
+  PacketResult TapBox() {
+    return Ask<ResponseOpenChestBoxT>(RequestOpenChestBoxT{.Type = 1, .NowGold = "100", .PlusGold = "30"}).Result;
+  }
+};
 
 TEST_F(FieldBoxes, ATappedBoxAnswersAGainOfGoldOrTheJewelTotal) {
   int goldBoxes = 0;
   for (int box = 0; box < 50; ++box) {
+    Reach(box + 2);
     const BigInteger jewels = Stored().wallet.jewels;
     const auto answer =
         Ask<ResponseOpenChestBoxT>(RequestOpenChestBoxT{.Type = 1, .Fever = true, .NowGold = "100", .PlusGold = "30"});
@@ -27,11 +36,43 @@ TEST_F(FieldBoxes, ATappedBoxAnswersAGainOfGoldOrTheJewelTotal) {
 
 TEST_F(FieldBoxes, OnlyAVideosBoxNeedsNoFigures) {
   EXPECT_EQ(Ask<ResponseOpenChestBoxT>(RequestOpenChestBoxT{.Type = 2}).RemainJewel, 20);
+  Reach(2);
   for (const RequestOpenChestBoxT& request : {RequestOpenChestBoxT{.Type = 1},
-                                              {.Type = 1, .NowGold = "5", .PlusGold = "-9"},
+                                              {.Type = 1, .NowGold = "5", .PlusGold = "0"},
                                               {.Type = 3, .NowGold = "5", .PlusGold = "9"}}) {
     EXPECT_EQ(Ask<ResponseOpenChestBoxT>(request).Result, PacketResult::UnknownError);
   }
+  EXPECT_EQ(TapBox(), PacketResult::Success);
+}
+
+// As the client counts: one box for each stage above the last one cleared or opened, until a rebirth starts over.
+TEST_F(FieldBoxes, EachBoxThatAStageOffersIsPaidOnce) {
+  EXPECT_EQ(OpenVideoBox(), PacketResult::Success);
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_EQ(OpenVideoBox(), PacketResult::AlreadyRewarded);
+    EXPECT_EQ(TapBox(), PacketResult::AlreadyRewarded);
+  }
+  EXPECT_EQ(Stored().wallet.jewels, 20);
+
+  // The box of stage 2 was tapped for a video that ends only on stage 3, which has a box of its own.
+  Reach(2);
+  Reach(3);
+  EXPECT_EQ(OpenVideoBox(), PacketResult::Success);
+  EXPECT_EQ(TapBox(), PacketResult::Success);
+  EXPECT_EQ(OpenVideoBox(), PacketResult::AlreadyRewarded);
+
+  // A stage that was passed by offers its box when a loss leads back to it; one that was cleared does not.
+  Reach(6);
+  Reach(5);
+  EXPECT_EQ(TapBox(), PacketResult::Success);
+  Reach(4);
+  Reach(5);
+  EXPECT_EQ(TapBox(), PacketResult::AlreadyRewarded);
+
+  Reach(30);
+  ASSERT_EQ(Ask<ResponseRevivalT>(RequestRevivalT{.Stage = 30}).Result, PacketResult::Success);
+  EXPECT_EQ(OpenVideoBox(), PacketResult::Success);
+  EXPECT_EQ(OpenVideoBox(), PacketResult::AlreadyRewarded);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include "base/Files.h"
 #include "base/Format.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
+#include "support/RunSql.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -37,6 +37,19 @@ TEST_F(ServerTest, ALoginFindsOnlyItsOwnAccount) {
   EXPECT_EQ(LogIn(LoginType::General, "player-7").Result, PacketResult::NotFoundAccount);
   EXPECT_EQ(LogIn(LoginType::General, "").Result, PacketResult::NotFoundAccount);
   EXPECT_EQ(Snapshot().Result, PacketResult::UnknownError);
+}
+
+TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
+  // The fixture's login made the first.
+  for (int made = 1; made < Limits{}.newAccountsPerPeer; ++made) {
+    EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
+  }
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::First, "player-7", LoginSubType::Google).Result, PacketResult::ErrorAction);
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
+
+  session = {};
+  EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
 }
 
 TEST_F(ServerTest, RefusesOldClientsUnsoundBodiesAndDeveloperRequests) {
@@ -86,14 +99,6 @@ TEST_F(ServerTest, KeepsWhatTheClientReportsAndPaysAStageMedalOnce) {
 
 // The accounts in a file, in which a record can be spoilt behind the server's back.
 struct AccountsFile {
-  void Spoil(int pk, std::string_view state) const {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    const std::string sql = Format("UPDATE accounts SET state = '{0}' WHERE pk = {1}", state, pk);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(database);
-  }
-
   Files::TemporaryFolder folder;
   const std::filesystem::path path = folder.Path() / "accounts.sqlite";
 };
@@ -106,7 +111,7 @@ class DamagedAccount : protected AccountsFile, public ServerTest {
 TEST_F(DamagedAccount, IsAnsweredAsNotFoundAndNamedInTheLog) {
   const int spoilt = session.accountPk;
   const std::string saveCode = Ask<ResponseSaveCodeT>(RequestSaveCodeT{}).SaveCode;
-  Spoil(spoilt, R"({"wallet": {"jewels": "many"}})");
+  RunSql(path, R"(UPDATE accounts SET state = '{"wallet": {"jewels": "many"}}' WHERE pk = )" + std::to_string(spoilt));
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(Snapshot().Result, PacketResult::NotFoundAccount);

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -23,6 +25,8 @@ class Peer {
   explicit Peer(int port) {
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{60, 0};
+    setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   }
   ~Peer() { close(m_Socket); }
 
@@ -30,12 +34,20 @@ class Peer {
 
   // The next message with that identifier; nothing once the connection is closed.
   std::optional<Packet> Await(PacketID id) {
-    for (uint8_t byte; recv(m_Socket, &byte, 1, 0) == 1;) {
+    uint8_t byte = 0;
+    ssize_t received = 0;
+    while ((received = recv(m_Socket, &byte, 1, 0)) == 1) {
       m_Received.DataReceive({&byte, 1});
       if (!m_Received.HavePacket()) continue;
       if (Packet packet = m_Received.TakePacket(); packet.ID == id) return packet;
     }
+    if (received < 0 && errno == EAGAIN) ADD_FAILURE() << "the server neither answers nor closes";
     return std::nullopt;
+  }
+
+  bool IsServed() {
+    Send(Frame(RequestServerTimeT{}));
+    return Await(PacketID::ResponseServerTime).has_value();
   }
 
   // Sends byte by byte. An empty identifier makes a new account.
@@ -65,6 +77,65 @@ TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
   second.Send(Frame(RequestUserInfoT{}));
   EXPECT_EQ(Read<ResponseUserInfo>(second.Await(PacketID::ResponseUserInfo).value().Message)->Result(),
             PacketResult::Success);
+}
+
+TEST(TcpServer, APeerThatSendsWithoutPauseHoldsUpNoOtherLogin) {
+  std::atomic<int> handled = 0;
+  TcpServer running({.utcNow = [&] {
+    ++handled;
+    return DateTime::SystemUtcNow();
+  }});
+  Peer busy(running.Port());
+  busy.LogIn("");
+  constexpr int kRequests = 5000;
+  Bytes stream;
+  for (int stage = 2; stage < 2 + kRequests; ++stage) {
+    const Bytes frame = Frame(RequestC2SGold_StageT{.Stage = stage, .Gold = "1"});
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  const std::jthread sender([&] { busy.Send(stream); });
+  while (handled < 100) std::this_thread::yield();
+
+  const int before = handled;
+  Peer other(running.Port());
+  EXPECT_EQ(other.LogIn("").Result, PacketResult::Success);
+  EXPECT_LT(handled - before, kRequests / 4);
+}
+
+// Each limit with a small figure: connections in all, those that wait for a login, and how long they may wait.
+TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
+  TcpServer running({.limits = {.peers = 3, .waitingPeers = 2, .loginWait = std::chrono::seconds(2)}});
+  Peer first(running.Port());
+  Peer second(running.Port());
+  Peer third(running.Port());
+  EXPECT_FALSE(first.Await(PacketID::ResponseLogin)) << "the longest waiting gives way";
+  EXPECT_EQ(second.LogIn("").Result, PacketResult::Success);
+  Peer fourth(running.Port());
+  Peer fifth(running.Port());
+  EXPECT_FALSE(fifth.Await(PacketID::ResponseLogin)) << "beyond the connections in all";
+
+  EXPECT_FALSE(third.Await(PacketID::ResponseLogin)) << "out of time";
+  EXPECT_FALSE(fourth.Await(PacketID::ResponseLogin)) << "out of time";
+  EXPECT_TRUE(second.IsServed());
+}
+
+TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
+  TcpServer running({.limits = {.partialBytes = 100'000}});
+  Peer player(running.Port());
+  player.LogIn("");
+  Peer modest(running.Port());
+  const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+  modest.Send(std::span(login).first(login.size() - 1));
+
+  // Claims a message of a mebibyte and sends it in part, until all unfinished ones together pass the bound.
+  Peer greedy(running.Port());
+  greedy.Send(Bytes{0x04, 0x00, 0x10, 0x00, 2, 0, 0, 0});
+  for (int part = 0; part < 4; ++part) greedy.Send(Bytes(30'000, 0));
+  EXPECT_FALSE(greedy.Await(PacketID::ResponseLogin));
+
+  modest.Send(std::span(login).last(1));
+  EXPECT_TRUE(modest.Await(PacketID::ResponseLogin));
+  EXPECT_TRUE(player.IsServed());
 }
 
 TEST(TcpServer, BlamesTheDatabaseNotThePortForAFolderThatIsAFile) {

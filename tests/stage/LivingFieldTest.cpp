@@ -58,6 +58,10 @@ TEST_F(LivingField, EveryMapCoversWhatTheCameraCanSee) {
     if (path == "Stage/Stage_Fade") continue;
     ++maps;
     engine::Object& map = engine::Layouts::Instantiate(path);
+    std::vector<std::pair<Ref<engine::Object>, Vec3>> layers;
+    for (const char* layer : {"back", "Sky", "Blocks"}) {
+      if (const Ref<engine::Object> object = map.TryFind(layer)) layers.emplace_back(object, object->LocalPosition());
+    }
     for (const float x : {4.4f, 15.f}) {
       CameraMgr::Inst().Reset();
       CameraMgr::Inst().WorldCamera->Owner().LocalPosition({x, -4});
@@ -71,6 +75,9 @@ TEST_F(LivingField, EveryMapCoversWhatTheCameraCanSee) {
         })) << path;
       }
     }
+    // Hidden for the pool, every layer goes home, so that it does not jump when the map shows again.
+    map.Active(false);
+    for (const auto& [layer, start] : layers) EXPECT_EQ(layer->LocalPosition(), start) << path << " " << layer->Name;
     map.DestroyNow();
   }
   EXPECT_EQ(maps, 18);
@@ -130,6 +137,20 @@ TEST_F(LivingField, ADropThatTimedOutArcsAgainAtItsNextUse) {
   Play("wait 2.7");
   EXPECT_FALSE(drop->Active());
   EXPECT_NEAR(heightAfterAFrame(), first, 0.01f);
+}
+
+TEST_F(LivingField, ADropFacesAlongItsArc) {
+  const Ref<engine::Object> drop = ObjectPooling::Inst().GetObject("FieldDropPanel");
+  drop->Require<GoldDropComponent>()->Initialize({}, {30, 0, 0}, 10, /*speed=*/1, GoodsType::Gold, false, -3);
+  drop->Active(true);
+  Driver().Frame();
+  const Vec3 rising = drop->LocalRotation();
+  Play("wait 0.85");
+  const Vec3 falling = drop->LocalRotation();
+  EXPECT_EQ(rising.y, 180) << "mirrored, since it flies to the left";
+  EXPECT_GT(rising.z, 45);
+  EXPECT_EQ(falling.y, 180);
+  EXPECT_LT(falling.z, -45);
 }
 
 TEST_F(LivingField, AGainLabelFadesInTheSameRealTimeAtAnyGameSpeed) {

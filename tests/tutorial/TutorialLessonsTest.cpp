@@ -4,6 +4,7 @@
 #include "data/HeroRecords.h"
 #include "engine/platform/Settings.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/HitTest.h"
 #include "engine/widgets/Widgets.h"
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
@@ -12,10 +13,13 @@
 #include "support/TutorialTest.h"
 #include "tutorial/CGUI_TutorialWin.h"
 #include "tutorial/CGUI_VedanTextPopupWin.h"
+#include "tutorial/LessonTargets.h"
 #include "tutorial/TutorialMgr.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/GoldLevels.h"
+#include "ui/heroes/HeroCell.h"
 #include "ui/lobby/CGUI_BottomWin.h"
+#include "ui/rewards/QuestCell.h"
 
 namespace {
 
@@ -56,6 +60,14 @@ class Lessons : public TutorialTest {
   bool Showing(std::string_view path) { return Win().MemWin->Find(path)->ActiveInTree(); }
 
   std::string Line() { return Win().MemWin->Find<engine::Label>("Text_Label")->Text(); }
+
+  // The hole of the upgrade mask, and its frame, lie on the button that a tap there presses.
+  void ExpectMaskOver(const engine::Object& row, std::string_view button) {
+    const auto hole = engine::ShownBox(*Win().MemWin->Find("Touch_Upgrade"));
+    const auto target = engine::ShownBox(*row.Find(button));
+    ASSERT_TRUE(hole && target);
+    EXPECT_LT((hole->Centre() - target->Centre()).Length(), 1) << button;
+  }
 };
 
 TEST_F(Lessons, TheReinforceLessonLevelsWhileTheGoldLastsAndAlwaysPressesTheJobThreeTimes) {
@@ -71,6 +83,7 @@ TEST_F(Lessons, TheReinforceLessonLevelsWhileTheGoldLastsAndAlwaysPressesTheJobT
   EXPECT_EQ(Window<CGUI_BottomWin>()->GetNowBottomTab(), CGUI_BottomWin::kHeroTab);
   Next();
   EXPECT_TRUE(Showing("Tutorial_Mask_Upgrade"));
+  ExpectMaskOver(FirstHeroRow()->Owner(), "Soldier Gold Sprite");
 
   // The affordability is asked again after each level, so the third level also ends the hero part.
   Play("tap Touch_Upgrade\n tap Touch_Upgrade\n expect hidden TextFrameGroup");
@@ -88,6 +101,7 @@ TEST_F(Lessons, TheReinforceLessonLevelsWhileTheGoldLastsAndAlwaysPressesTheJobT
   // Enough to open the first job and no more: the other two presses achieve nothing, and still count.
   QuestCellData& job = *Player().Quest.front();
   SetGold(job.CalcOpenGold());
+  ExpectMaskOver(FirstJobRow()->Owner(), "Quest Gold Sprite");
   Play("tap Touch_Upgrade\n tap Touch_Upgrade");
   EXPECT_TRUE(job.Use);
   EXPECT_EQ(Tutorial().TutorialType, Tutorial_ReinforceHero);

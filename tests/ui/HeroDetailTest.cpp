@@ -1,7 +1,13 @@
 #include "app/CNGUIManager.h"
 #include "app/GUITestScrollView.h"
+#include "base/Numbers.h"
 #include "battle/FSMObject.h"
+#include "core/Constant.h"
+#include "data/DBMgr.h"
+#include "data/FDBMgr.h"
+#include "data/HeroGrowth.h"
 #include "data/HeroRecords.h"
+#include "data/SkillRecords.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/HitTest.h"
 #include "engine/widgets/Listener.h"
@@ -10,6 +16,7 @@
 #include "player/RecordLists.h"
 #include "playtest/Sight.h"
 #include "support/PlayTest.h"
+#include "ui/common/HeroPassiveCell.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
 #include "ui/heroes/CGUI_HeroWin.h"
 
@@ -129,6 +136,44 @@ TEST_F(HeroDetailSlow, TicketsTranscendWithoutMaterials) {
   for (const HeroPtr& record : Player().HeroRecords(kReadyToTranscend)) {
     EXPECT_EQ(std::pair(record->DB->Rank, record->MedalLevel), std::pair(7, 30));
     EXPECT_GE(record->TransValue, 100);
+  }
+  // The detail took in the new form before it closed, so that the next transcendence starts from it.
+  EXPECT_EQ(Player().HeroTransOriginIndex, Record(kReadyToTranscend)->DB->Index);
+}
+
+TEST_F(HeroDetailSlow, ASingleStepRecountsTheBulkCostsOnShow) {
+  Player().Medal(BigInteger(INT64_MAX) * 1000);
+  OpenOn(kSpare);
+  const auto shown = [](const char* path) { return Window<CGUI_HeroInfoWin>()->MemWin->Find(path)->Active(); };
+  Click({"Medal_Upgrade_Bottom_Btn", "Medal_Upgrade_Bottom_Btn", "Medal_Upgrade_Bottom_Btn"});
+  ASSERT_TRUE(shown("Medal_Upgrade_Top_Btn"));
+  ASSERT_FALSE(shown("Medal_Upgrade_Middle_Cover"));
+
+  const int level = Record(kSpare)->MedalLevel;
+  Player().Medal(HeroGrowth::MedalPrice(FDBMgr::Inst(), level, level + 1).value());
+  Click({"Medal_Upgrade_Bottom_Btn"});
+  EXPECT_TRUE(shown("Medal_Upgrade_Middle_Cover"));
+  EXPECT_TRUE(shown("Medal_Upgrade_Top_Cover"));
+}
+
+TEST_F(HeroDetailSlow, PassivesReachTheirMedalOnlyWhereTheGradeAllows) {
+  const HeroPtr hero = Record(kFifthGrade);
+  auto& passives = const_cast<DBPassiveSkill&>(*DBMgr::Inst().Get<DBPassiveSkill>(hero->DB->Index));
+  passives.Type.assign(20, PassiveSkillType::Increase_Attack_All);
+  passives.Value.assign(20, 1);
+  const auto list = [] {
+    return Window<CGUI_HeroInfoWin>()->MemWin->Find<GUITestScrollView>("Hero_Skill_Tab_Scroll_Group")->GetListData();
+  };
+  for (const int medals : {0, 150, 5000}) {
+    hero->MedalLevel = medals;
+    OpenOn(kFifthGrade);
+    ASSERT_EQ(Count(list()), 20);
+    for (const auto& cell : list()) {
+      const auto& row = static_cast<const HeroPassiveCellData&>(*cell);
+      const int slotMedal = Constant::MedalLevelLimit[row.Slot];
+      EXPECT_EQ(row.isCover, row.Slot >= 16) << row.Slot;
+      EXPECT_EQ(row.MedalOn, !row.isCover && medals >= slotMedal) << medals << " " << row.Slot;
+    }
   }
 }
 

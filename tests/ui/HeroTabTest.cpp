@@ -76,6 +76,22 @@ TEST_F(HeroTabSlow, ALevelIsPaidOnceAndOnlyIfItArrives) {
   EXPECT_FALSE(window->AwaitsLevelUp(FirstHero().UID));
 }
 
+TEST_F(HeroTabSlow, ARowWithoutThePriceOfItsNextLevelKeepsWhatItShowed) {
+  HeroCellData& hero = FirstHero();
+  ASSERT_GT(hero.DB->Rank, 1);
+  const auto text = [](const char* label) { return FirstRow().Owner().Find<engine::Label>(label)->Text(); };
+  const std::string price = text("Upgrade Price Label");
+  const std::string level = text("Soldier_Gold_level");
+  ASSERT_FALSE(price.empty());
+
+  // The record of the next level has a price for the first grade only.
+  const_cast<DBLevel&>(*DBMgr::Inst().Get<DBLevel>(hero.Level + 1)).m_Price = {1};
+  ++hero.Level;
+  FirstRow().Refresh();
+  EXPECT_EQ(text("Upgrade Price Label"), price);
+  EXPECT_EQ(text("Soldier_Gold_level"), level);
+}
+
 TEST_F(HeroTabSlow, NewPassivesAreAnnouncedInTurn) {
   ASSERT_EQ(FirstHero().Level, 85);
   FixGold(Cost(75));

@@ -6,6 +6,7 @@
 #include "battle/magic/MagicCast.h"
 #include "data/DBMgr.h"
 #include "data/ItemRecords.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -148,6 +149,32 @@ TEST_F(HudSlow, EveryMagicLandsFromItsButtonAndLeavesNothing) {
   EXPECT_TRUE(engine::World::Find("MagicAfterEffect")->GetAllBelow<engine::Drawable>().empty());
 }
 
+TEST_F(HudSlow, CastEffectsRunAtTwiceTheSpeedAndTheSquadsAreListedForTheBattle) {
+  const Ref<engine::Object> effects = Hud().MemWin->Find("SkillGroup/Effect");
+  std::map<int, Ref<engine::Object>> squad;
+  for (const auto& [number, name] : {std::pair{3, "DeffenseEffect"},
+                                     {4, "HealEffect"},
+                                     {6, "FieldEffect_3"},
+                                     {8, "FieldEffect_2"},
+                                     {12, "FieldEffect_1"}}) {
+    squad[number] = effects->Child(name);
+  }
+  EXPECT_EQ(Player().MagicEffects, squad);
+  for (const char* name : {"DeffenseEffect", "MouseEffect", "FieldEffect_1"}) {
+    EXPECT_EQ(effects->Child(name)->Require<engine::Skeleton>()->Speed, 2) << name;
+  }
+  EXPECT_EQ(effects->Child("IceEffect")->Require<engine::Skeleton>()->Speed, 1);
+
+  Player().HeroSkill_AutoMagic_One = Player().HeroSkill_AutoMagic_Two = Player().HeroSkill_AutoMagic_Three = 0;
+  Player().Magic_TopSlot_AtkIndex = {3, -1, -1};
+  Player().SkillCoolTime[3] = 0;
+  Hud().SettingMainUiSkillBtn();
+  Play("tap \"Skill_4 Sprite\"");
+  const Ref<engine::Object> cast = effects->Child("HealEffect(Clone)");
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->Require<engine::Skeleton>()->Speed, 2);
+}
+
 TEST_F(HudSlow, HeroesCastBySlotWhenTheirTimerRunsOut) {
   Player().HeroSkill_AutoMagic_One = 0;
   Player().HeroSkill_AutoMagic_Two = 101;
@@ -211,6 +238,14 @@ TEST_F(HudSlow, TheJobStripCountsDownToTheNextVideoAndTheShopGlitters) {
   EXPECT_TRUE(Driver().WaitUntil([&] { return highlight->Alpha() == 1; }, 0.5));
   Play("wait 2.5");
   EXPECT_EQ(highlight->Alpha(), 0);
+
+  // The glitter over the open shop ends lit, and a switch that skips the tab's own steps leaves the light alone.
+  Play("tap Shop_Btn");
+  tabs->GlittingShopBtn();
+  Play("wait 2.5");
+  EXPECT_EQ(highlight->Alpha(), 1);
+  tabs->ChangeWindowPotion(CGUI_BottomWin::kHeroTab);
+  EXPECT_EQ(highlight->Alpha(), 1);
 }
 
 TEST_F(HudSlow, AnOverlayPlaysOnceAndClosesByItselfEveryTime) {

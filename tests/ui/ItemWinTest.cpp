@@ -1,10 +1,15 @@
 #include "app/CNGUIManager.h"
 #include "base/Format.h"
+#include "net/Answers.h"
 #include "player/HeroCellData.h"
 #include "player/ItemCellData.h"
 #include "player/PlayerMgr.h"
+#include "protocol/Items_generated.h"
+#include "protocol/Messages.h"
 #include "support/PlayTest.h"
 #include "ui/items/CGUI_ItemInfoWin.h"
+
+using namespace NetCommon;
 
 namespace {
 
@@ -65,6 +70,13 @@ TEST_F(ItemWinSlow, OffersThatArriveAfterLeavingTheMarketStayOutOfTheLoadout) {
   Play("tap Top_Group/Item_Buy_Btn\n until hidden ItemDoor\n tap Top_Group/Item_Buy_Btn\n back");
   Play("tap Item_Storage_Btn\n until hidden ItemDoor\n expect shown Item_One");
   Play("expect key Item_Row[0]/Item_Name item.soap");
+}
+
+TEST_F(ItemWinSlow, AMarketRefreshOfAnyCategoryTakesTheJewelBalance) {
+  ReceiveBuffer buffer;
+  buffer.DataReceive(Frame(ResponseShakeItemMarketT{.Category = MatterType::Item_Equip, .RemainJewel = 4321}));
+  AllAnswers().Dispatch(buffer.TakePacket());
+  EXPECT_EQ(Player().Dia(), 4321);
 }
 
 }  // namespace

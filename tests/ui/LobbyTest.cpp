@@ -1,9 +1,19 @@
+#include <set>
+
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
 #include "app/LanguageM.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
 #include "player/PlayerMgr.h"
 #include "support/PlayTest.h"
+#include "tutorial/TutorialMgr.h"
+#include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
 #include "ui/lobby/CGUI_HelpWin.h"
 #include "ui/lobby/CGUI_OfflineWin.h"
@@ -20,6 +30,19 @@ class LobbySlow : public PlayTest {
 
   static CGUI_ClassRoomWin& Lobby() { return *Window<CGUI_ClassRoomWin>(); }
   static Ref<engine::Object> Floor() { return Lobby().MemWin->Find("CharObjsParent"); }
+
+  // Whoever talks, the bubble is drawn after every figure, also one lower on the screen. Nothing when none shows.
+  static std::optional<bool> BubbleIsOverEveryFigure() {
+    const std::vector<engine::DrawItem> items = engine::CollectDrawList();
+    const auto index = [&](const engine::Object& object) {
+      return std::ranges::find(items, &object, [](const engine::DrawItem& item) { return &item.drawable->Owner(); }) -
+             items.begin();
+    };
+    const auto text = Floor()->TryFind("LobbyText");
+    if (!text || index(*text) == std::ssize(items)) return std::nullopt;
+    return std::ranges::all_of(Floor()->GetAllBelow<engine::Skeleton>(),
+                               [&](const auto& figure) { return index(figure->Owner()) < index(*text); });
+  }
 };
 
 TEST_F(LobbySlow, EachModeOpensAtItsStageAndSaysSoBefore) {
@@ -68,14 +91,20 @@ TEST_F(LobbySlow, TheDungeonMarkEndsWithItsEvent) {
 
 TEST_F(LobbySlow, FiguresKeepToTheFloorAndTalkOneAtATime) {
   Enter("early", "ko");
+  int bubblesSeen = 0;
   for (int line = 0; line < 20; ++line) {
     Play("tap ClassRoom_Touch\n wait 4");
     EXPECT_EQ(Floor()->GetAllBelow<LobbyTalk>().size(), 1u);
+    if (const auto over = BubbleIsOverEveryFigure()) {
+      EXPECT_TRUE(*over);
+      ++bubblesSeen;
+    }
     for (const engine::Object* figure : Floor()->Children()) {
       const Vec3 at = figure->LocalPosition();
       EXPECT_TRUE(at.x >= -300 && at.x <= 250 && at.y >= -500 && at.y <= -340) << at.x << " " << at.y;
     }
   }
+  EXPECT_GT(bubblesSeen, 2);
   Play("wait 1.2\n expect hidden LobbyTalk");
 
   PlayerMgr::Inst().Quality(false);
@@ -103,6 +132,36 @@ TEST_F(LobbySlow, ASecondOfflineRunReplacesTheReportAndWaits) {
   Play("wait 5\n expect text Info_LastTime_Value 25:00:00\n back\n back\n expect hidden OfflineRun_Win");
   EXPECT_EQ(Window<CGUI_OfflineWin>()->MemOpen, 0);
   EXPECT_TRUE(player.BackLisk.empty());
+}
+
+// The tab bar leads a player who was never reborn to the jobs, and then to the heroes, each until it is used.
+TEST_F(LobbySlow, TheFirstUseHintBlinksTheJobsAndThenTheHeroesUntilTheyAreUsed) {
+  Enter("fresh");
+  ASSERT_EQ(PlayerMgr::Inst().RebirthCount(), 0);
+  // As a player would have them who never used either tab.
+  TutorialMgr::Inst().Tutorial_Alba_FirstStart_Check = TutorialMgr::Inst().Tutorial_Hero_FirstClick_Check = false;
+  const auto tabs = Window<CGUI_BottomWin>();
+  const auto blinks = [&](const char* tab) {
+    const auto light = tabs->MemWin->Find<engine::Sprite>(Format("{0}/On_Sprite", tab));
+    std::set<float> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+      Driver().Frame();
+      seen.insert(light->Alpha());
+    }
+    return Count(seen) > 1;
+  };
+  EXPECT_TRUE(blinks("Quest_Btn"));
+  EXPECT_FALSE(blinks("Hero_Btn"));
+
+  Play("tap Quest_Btn");
+  EXPECT_EQ(engine::Secure().Text("AlbaFirstClick"), "true");
+  EXPECT_FALSE(blinks("Quest_Btn"));
+  EXPECT_EQ(tabs->MemWin->Find<engine::Sprite>("Quest_Btn/On_Sprite")->Alpha(), 0);
+  EXPECT_TRUE(blinks("Hero_Btn"));
+
+  Play("tap Hero_Btn");
+  EXPECT_EQ(engine::Secure().Text("HeroFirstClick"), "true");
+  EXPECT_FALSE(blinks("Hero_Btn"));
 }
 
 }  // namespace

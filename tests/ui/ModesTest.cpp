@@ -1,7 +1,10 @@
 // The weekday dungeons and the challenge dungeon, where a script cannot reach.
 #include "app/CNGUIManager.h"
 #include "battle/FSMObject.h"
+#include "data/DBMgr.h"
 #include "data/HeroRecords.h"
+#include "data/StageRecords.h"
+#include "engine/widgets/Widgets.h"
 #include "net/Answers.h"
 #include "player/AdventureManager.h"
 #include "player/HeroCellData.h"
@@ -239,6 +242,38 @@ TEST_F(ModesSlow, AHeroUsedUpAsMaterialLeavesTheAdventureParty) {
   EXPECT_FALSE(window->IsInParty(uid));
   Play("expect shown Slot_0/Hero_Empty_Label\n tap Adventure_Start_Btn\n wait 0.5");
   Play("expect key PublicPoup_Info_Label 모험영웅최소선택");
+}
+
+TEST_F(ModesSlow, AHeroThatEvolvesUnderANewIdKeepsItsSeatInTheAdventureParty) {
+  OpenFromLobby("Adventure_Btn");
+  Play("tap Slot_0/Hero_Sprite\n wait 0.5\n tap Hero_Row/Select_Btn\n wait 0.5");
+  const auto window = Window<CGUI_AdventureWin>();
+  PlayerMgr& player = PlayerMgr::Inst();
+  const auto picked =
+      std::ranges::find_if(player.HeroTeamTotal, [&](const HeroPtr& hero) { return window->IsInParty(hero->UID); });
+  ASSERT_NE(picked, player.HeroTeamTotal.end());
+  const HeroPtr hero = *picked;
+  const auto& heroes = DBMgr::Inst().GetAll<DBHero>();
+  const auto form = std::ranges::find_if(heroes, [&](const DBHero& other) { return other.Icon != hero->DB->Icon; });
+  ASSERT_NE(form, heroes.end());
+
+  constexpr int kNewUid = 900001;
+  player.EvolveUid = hero->UID;
+  Receive(ResponseTransHeroT{.HeroUID = kNewUid,
+                             .HeroID = form->Index,
+                             .RemainJewel = player.Dia(),
+                             .RemainTransTicket = static_cast<int16_t>(player.EvolveTicket)});
+  EXPECT_TRUE(window->IsInParty(kNewUid));
+  EXPECT_FALSE(window->IsInParty(hero->UID));
+  EXPECT_EQ(window->MemWin->Find<engine::Sprite>("Slot_0/Hero_Sprite")->SpriteName(), form->Icon);
+}
+
+TEST_F(ModesSlow, ANatureBanShowsTheIconThatTheRowHas) {
+  for (const DBDungeonList& group : DBMgr::Inst().GetAll<DBDungeonList>()) {
+    const_cast<DBDungeonList&>(group).BanElemental = ElementalType::Nature;
+  }
+  OpenFromLobby("Dungeon_Btn");
+  Play("expect shown Dungeon_Row/DayLimitIcon");
 }
 
 }  // namespace

@@ -1,30 +1,11 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "base/Files.h"
 #include "engine/platform/Settings.h"
+#include "player/PlayerMgr.h"
+#include "support/FullDisk.h"
 #include "support/PlayTest.h"
+#include "support/RunSql.h"
 
 namespace {
-
-// While it lives, no file grows beyond `bytes`.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &m_Usual);
-    const rlimit full{bytes, m_Usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &m_Usual);
-    std::signal(SIGXFSZ, m_Handler);
-  }
-
- private:
-  void (*m_Handler)(int);
-  rlimit m_Usual{};
-};
 
 // A base, so that the folder outlives the game.
 struct DataFolder {
@@ -44,6 +25,44 @@ TEST_P(SettingsTroubleSlow, ADamagedStoreIsReportedOnceOnTheTitle) {
           expect hidden PublicPoup_Win
           restart
           expect hidden PublicPoup_Win)");
+}
+
+// As a later version of the game might leave it. Without the store, every start would make a new account.
+TEST_P(SettingsTroubleSlow, AFileThatTakesNothingIsReportedOnceAndLeftForANewOne) {
+  engine::SettingsStore earlier;
+  earlier.Open(folder.Path());
+  earlier.Close();
+  RunSql(folder.Path() / "settings-local.db",
+         "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'later layout'); END");
+  Start({.account = "early", .language = GetParam(), .dataFolder = folder.Path()});
+  Play(R"(until shown LoginWin 30
+          expect key PublicPoup_Info_Label settings.moved
+          audit
+          shot settings-moved.png
+          tap PublicPoup_Ok_Btn
+          enter)");
+  const int account = PlayerMgr::Inst().GameID();
+  Play(R"(restart
+          enter
+          expect hidden PublicPoup_Win)");
+  EXPECT_EQ(PlayerMgr::Inst().GameID(), account);
+}
+
+// As when the game is pointed at a server of other accounts.
+TEST_P(SettingsTroubleSlow, AnAccountThatTheServerDoesNotKnowIsSetAsideToBeBroughtBack) {
+  engine::SettingsStore earlier;
+  earlier.Open(folder.Path());
+  earlier.secure.Set("AccountUID", "ELSEWHERE");
+  earlier.plain.Set("ClientTestversion", 101);
+  earlier.Close();
+  Start({.account = "early", .language = GetParam(), .dataFolder = folder.Path()});
+  Play(std::string(R"(until shown PublicPoup_Win 30
+                      audit
+                      shot account-not-found-)") +
+       GetParam() + ".png");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings-local.db.account-not-found-1"));
+  Play(R"(tap PublicPoup_Ok_Btn
+          until shown LoginWin 30)");
 }
 
 TEST_P(SettingsTroubleSlow, AFullDiskIsReportedOnceInTheGame) {

@@ -6,6 +6,7 @@ namespace pack {
 class Context;
 
 void PackFont(Context& context);
+void PackIcon(Context& context);
 void PackRigs(Context& context);
 void PackPictures(Context& context);
 void PackLayouts(Context& context);

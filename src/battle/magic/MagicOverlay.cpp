@@ -18,10 +18,6 @@ constexpr Vec3 kBombStart{-437, 465, 0};
 constexpr Vec3 kBombEnd{28, -780, 0};
 constexpr float kFlameInterval = 0.125f;
 
-void Hide(Ref<Object> effect) {
-  if (effect) effect->Active(false);
-}
-
 void Replay(Object& effect) {
   effect.Active(true);
   for (const auto& skeleton : effect.GetAllBelow<engine::Skeleton>()) skeleton->Restart();
@@ -61,21 +57,21 @@ void MagicOverlay::Clear() {
   m_Bomb_After_Effect->LocalPosition(kBombStart);
   for (const auto& effect : {m_MonsterSick, m_Broken_Hit, m_Bike_After_Effect, m_Tornado_After_Effect,
                              m_Bomb_After_Effect, m_Bomb_After_Explosion}) {
-    Hide(effect);
+    HideEffect(effect);
   }
-  for (const auto& flame : m_Fire_After_Effect) Hide(flame);
+  for (const auto& flame : m_Fire_After_Effect) HideEffect(flame);
 }
 
 void MagicOverlay::RideAcross() {
   Replay(*m_Bike_After_Effect);
   Tween::MoveLocalX(m_Bike_After_Effect, kBikesEndX, 0.8f).RealTime().Then([bikes = m_Bike_After_Effect] {
     bikes->LocalPosition(kBikesStart);
-    Hide(bikes);
+    HideEffect(bikes);
   });
 }
 
 void MagicOverlay::HideBikes() {
-  Hide(m_Bike_After_Effect);
+  HideEffect(m_Bike_After_Effect);
 }
 
 void MagicOverlay::ShowCrack() {
@@ -83,7 +79,7 @@ void MagicOverlay::ShowCrack() {
 }
 
 void MagicOverlay::HideCrack() {
-  Hide(m_Broken_Hit);
+  HideEffect(m_Broken_Hit);
 }
 
 void MagicOverlay::RaiseFlames() {
@@ -103,7 +99,7 @@ void MagicOverlay::ShowWind(bool shown) {
 void MagicOverlay::ShowIce(bool shown) {
   const Ref<Object> ice = PlayerMgr::Inst().MagicIceEffect;
   if (ice && shown) return Replay(*ice);
-  Hide(ice);
+  HideEffect(ice);
 }
 
 void MagicOverlay::DropBigBomb() {
@@ -112,7 +108,7 @@ void MagicOverlay::DropBigBomb() {
   Tween::MoveLocal(m_Bomb_After_Effect, kBombEnd, 0.4f).Then([this] {
     SoundMgr::Inst().PlayOneShot(SoundType::skill_car_end);
     Replay(*m_Bomb_After_Explosion);
-    Hide(m_Bomb_After_Effect);
+    HideEffect(m_Bomb_After_Effect);
     HideAfter(m_Bomb_After_Explosion, 0.8f);
   });
 }
@@ -126,5 +122,5 @@ void MagicOverlay::ShowMonsterSick() {
 }
 
 void MagicOverlay::HideMonsterSick() {
-  Hide(m_MonsterSick);
+  HideEffect(m_MonsterSick);
 }

@@ -55,20 +55,15 @@ void BreakProps() {
   PlayerMgr::Inst().FieldObjHit();
 }
 
-// The pool is trimmed between stages, so an effect may be gone before its show ends.
-void Hide(Ref<Object> effect) {
-  if (effect) effect->Active(false);
-}
-
 void SendRider(int lane, float cameraX, bool inLanes) {
   const auto k = static_cast<float>(lane);
   const Vec3 start{cameraX - 4 - 1.5f * k, 0.5f * k - 0.5f, 0};
   const Ref<Object> rider = ShowEffect("skill_bike_obj", start, "walk");
   const Ref<Skeleton> skeleton = rider ? rider->GetBelow<Skeleton>() : nullptr;
-  if (!skeleton) return Hide(rider);
+  if (!skeleton) return HideEffect(rider);
   skeleton->Skin(ToText(lane));
   if (inLanes) skeleton->SortingOrder(99 - 48 * lane);
-  Tween::MoveX(rider, start.x + kCrossing, 1.5f).RealTime().Then([rider] { Hide(rider); });
+  Tween::MoveX(rider, start.x + kCrossing, 1.5f).RealTime().Then([rider] { HideEffect(rider); });
   Tween::Delay(rider, 0.1f, [skeleton] { skeleton->Animation("attack"); }).RealTime();
 }
 
@@ -85,7 +80,7 @@ void BikeCharge(const MagicCast& cast) {
 }
 
 void WreckCar(const MagicCast& cast, Ref<Object> car) {
-  if (cast.StageChanged()) return Hide(car);
+  if (cast.StageChanged()) return HideEffect(car);
   if (car) car->Find("Particle_Explosion")->Active(true);
   Crash();
   Overlay().ShowCrack();
@@ -93,7 +88,7 @@ void WreckCar(const MagicCast& cast, Ref<Object> car) {
   cast.Sweep(cast.Damage());
   if (car) car->Require<Skeleton>()->Animation("end");
   Tween::Delay(1, [car] {
-    Hide(car);
+    HideEffect(car);
     Overlay().HideCrack();
   });
 }
@@ -107,7 +102,7 @@ void CrashCar(const MagicCast& cast) {
   const auto arrive = [cast, car] { WreckCar(cast, car); };
   // Without its car, the crash comes all the same.
   if (!car) return void(Tween::Delay(kDrive, arrive));
-  Hide(car->Find("Particle_Explosion"));
+  HideEffect(car->Find("Particle_Explosion"));
   Tween::Move(car, CarEndPosition, kDrive).Then(arrive);
 }
 
@@ -150,7 +145,7 @@ void Tornado(const MagicCast& cast) {
   const Vec3 start{CameraX() - 6, -1, 0};
   const Ref<Object> tornado = ShowEffect("effect_tornado", start);
   const auto calm = [tornado] {
-    Hide(tornado);
+    HideEffect(tornado);
     Overlay().ShowWind(false);
   };
   if (!tornado) return void(Tween::Delay(2, calm).RealTime());
@@ -175,7 +170,7 @@ void DropBomb(Ref<Object> bomb, int k, const BombRain& rain) {
   const auto land = [bomb, k, end, landed = rain.OnLanding] {
     Crash();
     FlashEffect("Bomb_Explosion", end + Vec3{0, 1.75f, 0}, {}, 0.8f);
-    Hide(bomb);
+    HideEffect(bomb);
     if (landed) landed(k);
   };
   // Without its bomb, a place is still struck.
@@ -208,7 +203,7 @@ void RunMouse(Ref<Object> mouse, const Object& home, float seconds, Action onArr
 }
 
 void RunMice(Ref<Object> pack, const Object& pattern) {
-  RunMouse(pack->Find("Mouse_Big"), *pattern.Find("Mouse_Big"), 3, [pack] { Hide(pack); });
+  RunMouse(pack->Find("Mouse_Big"), *pattern.Find("Mouse_Big"), 3, [pack] { HideEffect(pack); });
   for (Object* mouse : pack->Find("Mouse_Small")->ChildView()) {
     const float seconds = static_cast<float>(Constant::staticRandom.Next(250, 351)) * 0.01f;
     RunMouse(mouse, *pattern.Find("Mouse_Small")->Child(mouse->SiblingIndex()), seconds);

@@ -178,11 +178,15 @@ void AddOrder(Object& object, const LayoutNode& node) {
 }
 
 void AddListener(Object& object, const LayoutNode& node) {
-  if (!node.Flag("block") && !node.Flag("sink") && !node.Has("arg") && !node.Has("hit") && !node.Has("silent")) return;
+  if (!node.Flag("block") && !node.Flag("sink") && !node.Has("arg") && !node.Has("hit") && !node.Has("silent") &&
+      !node.Has("in-world")) {
+    return;
+  }
   Listener& listener = Listener::Of(object);
   listener.Argument = node.Int("arg");
   listener.Sinks = node.Flag("sink");
   listener.Silent = node.Flag("silent", listener.Silent);
+  listener.InWorld = node.Flag("in-world");
   if (node.Has("hit")) listener.HitSize = node.Pair("hit");
 }
 

@@ -68,11 +68,22 @@ void SettingsStore::Open(const std::filesystem::path& folder, std::string_view n
   Close();
   auto file = std::make_unique<SettingsFile>(folder, name);
   try {
-    for (auto& row : file->Load()) (row.secure ? secure : plain).m_Values[row.key] = std::move(*row.value);
+    std::vector<SettingsFile::Row> rows = file->Load();
+    if (const auto refusal = file->Refusal()) {
+      const auto kept = file->StartAfresh("unwritable");
+      Report(*refusal + ". It is kept as " + kept.string() + ", and its settings go on in a new file.");
+      m_Opening = Opening::Unwritable;
+    }
+    for (auto& row : rows) {
+      SettingsSection& section = row.secure ? secure : plain;
+      if (m_Opening == Opening::Unwritable) section.m_Changed.insert(row.key);
+      section.m_Values[row.key] = std::move(*row.value);
+    }
   } catch (const DamagedSettings& damage) {
-    const auto kept = file->StartAfresh();
+    const auto kept = file->StartAfresh("damaged");
     Report(std::string(damage.what()) + ". It is kept as " + kept.string() +
            ", and the game starts with new settings.");
+    m_Opening = Opening::Damaged;
   }
   m_File = std::move(file);
   m_Folder = folder;
@@ -85,6 +96,7 @@ void SettingsStore::Close() {
   plain = {};
   secure = {};
   m_Trouble.clear();
+  m_Opening = Opening::Whole;
 }
 
 bool SettingsStore::Commit() {
@@ -111,6 +123,25 @@ bool SettingsStore::Commit() {
 void SettingsStore::DeleteAll() {
   plain.Clear();
   secure.Clear();
+}
+
+std::optional<std::filesystem::path> SettingsStore::SetAside(std::string_view why) {
+  if (!m_File) {
+    DeleteAll();
+    return std::filesystem::path();
+  }
+  // Otherwise the file would not hold the latest changes, which would be lost.
+  if (!Commit()) return std::nullopt;
+  std::filesystem::path kept;
+  try {
+    kept = m_File->StartAfresh(why);
+  } catch (const std::exception& error) {
+    Report(std::string("The settings cannot be set aside: ") + error.what());
+    return std::nullopt;
+  }
+  plain = {};
+  secure = {};
+  return kept;
 }
 
 void SettingsStore::Report(std::string trouble) {

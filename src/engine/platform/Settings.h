@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,8 +51,15 @@ class SettingsStore {
   SettingsStore();
   ~SettingsStore();
 
-  // Replaces the values by those of the file `name` in `folder`. A damaged file is set aside, and the store starts
-  // empty. Throws when the folder cannot be used or another copy of the game holds it.
+  // How the file was found at the last Open.
+  enum class Opening {
+    Whole,
+    Damaged,     // set aside, and the store started empty
+    Unwritable,  // it read well but took no write: set aside, and its values went on in a new file
+  };
+
+  // Replaces the values by those of the file `name` in `folder`. A damaged or unwritable file is set aside. Throws when
+  // the folder cannot be used or another copy of the game holds it.
   void Open(const std::filesystem::path& folder, std::string_view name = "local");
   // Commits, releases the folder and forgets the values. A store that is not open lives in memory only.
   void Close();
@@ -59,9 +67,14 @@ class SettingsStore {
   bool Commit();
   // Empties both sections.
   void DeleteAll();
+  // Commits, moves the file out of the way under a name that ends in why, and goes on empty in a new one. Returns where
+  // the old one went, or nothing when it could not be moved, with the trouble reported and nothing changed. A store
+  // that is not open only empties.
+  std::optional<std::filesystem::path> SetAside(std::string_view why);
 
   // Empty while the store is not open.
   const std::filesystem::path& Folder() const { return m_Folder; }
+  Opening Opened() const { return m_Opening; }
   // What last went wrong with the file, in words for the player; empty when all is well.
   const std::string& Trouble() const { return m_Trouble; }
 
@@ -74,6 +87,7 @@ class SettingsStore {
   std::unique_ptr<SettingsFile> m_File;
   std::filesystem::path m_Folder;
   std::string m_Trouble;
+  Opening m_Opening = Opening::Whole;
 };
 
 // The game's store. Whoever runs the frames opens it, and commits it at the end of each.

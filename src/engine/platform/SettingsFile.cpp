@@ -21,10 +21,10 @@ namespace {
   throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), std::strerror(error)));
 }
 
-// Renames a file to the first "NAME.damaged-N" that is free.
-fs::path SetAside(const fs::path& path) {
+// Renames a file to the first "NAME.WHY-N" that is free, which only has to lose its ending to be used again.
+fs::path SetAside(const fs::path& path, std::string_view why) {
   for (int number = 1;; ++number) {
-    const fs::path target = fmt::format("{}.damaged-{}", path.string(), number);
+    const fs::path target = fmt::format("{}.{}-{}", path.string(), why, number);
     if (fs::exists(target)) continue;
     fs::rename(path, target);
     return target;
@@ -73,7 +73,8 @@ std::string Column(sqlite3_stmt* statement, int column) {
 
 std::string LoadKey(const fs::path& path) {
   if (fs::exists(path) && fs::file_size(path) != kSealKeySize) {
-    Logger::Error(fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path).string()));
+    Logger::Error(
+        fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path, "damaged").string()));
   }
   if (!fs::exists(path)) CreateKey(path);
   if (auto key = Files::Read(path)) return *key;
@@ -111,9 +112,32 @@ std::vector<SettingsFile::Row> SettingsFile::Load() {
   return rows;
 }
 
-fs::path SettingsFile::StartAfresh() {
+std::optional<std::string> SettingsFile::Refusal() {
+  // Whatever the row, the rollback leaves the file as it was.
+  Execute("BEGIN");
+  std::optional<std::string> refusal;
+  try {
+    WriteRow({false, "", 0});
+  } catch (const DamagedSettings&) {
+    refusal =
+        fmt::format("The settings file {} takes no new values ({})", m_Path.string(), sqlite3_errmsg(m_Database.get()));
+  } catch (const std::runtime_error&) {
+    // A full disk is no fault of the file's, and saving is tried again.
+  }
+  // A failure of the disk may have ended the transaction already.
+  sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return refusal;
+}
+
+fs::path SettingsFile::StartAfresh(std::string_view why) {
   m_Database.reset();
-  const fs::path kept = SetAside(m_Path);
+  fs::path kept;
+  try {
+    kept = SetAside(m_Path, why);
+  } catch (...) {
+    Load();
+    throw;
+  }
   if (const fs::path journal = m_Path.string() + "-wal"; fs::exists(journal))
     fs::rename(journal, kept.string() + "-wal");
   Load();
@@ -162,8 +186,10 @@ SettingsFile::Row SettingsFile::ReadRow(sqlite3_stmt* statement) const {
 }
 
 void SettingsFile::WriteRow(const Row& row) {
-  const Statement statement = Prepare(row.value ? "INSERT OR REPLACE INTO settings VALUES (?, ?, ?)"
-                                                : "DELETE FROM settings WHERE secure = ? AND key = ?");
+  // Named columns let a file of a later layout, with more of them, take the row as well.
+  const Statement statement =
+      Prepare(row.value ? "INSERT OR REPLACE INTO settings (secure, key, value) VALUES (?, ?, ?)"
+                        : "DELETE FROM settings WHERE secure = ? AND key = ?");
   Check(sqlite3_bind_int(statement.get(), 1, row.secure));
   Check(sqlite3_bind_text64(statement.get(), 2, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8));
   if (row.value) {
@@ -185,8 +211,8 @@ void SettingsFile::Execute(const char* sql) {
 
 int SettingsFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  // The statements are fixed, so a plain error means that the file's table is not ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+  // The statements are fixed, so a plain error or a broken rule means that the file's table is not ours.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CONSTRAINT) {
     Damaged(sqlite3_errmsg(m_Database.get()));
   }
   throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}{}", m_Path.string(), sqlite3_errstr(result),

@@ -34,8 +34,11 @@ class SettingsFile {
   SettingsFile(const std::filesystem::path& folder, std::string_view name);
 
   std::vector<Row> Load();
-  // Moves the file out of the way, starts an empty one, and returns where the old one went.
-  std::filesystem::path StartAfresh();
+  // Why the file, which reads well, refuses every write, as one of another layout may; nothing if it takes one.
+  std::optional<std::string> Refusal();
+  // Moves the file out of the way, named for why, starts an empty one, and returns where the old one went. When it
+  // cannot be moved, it throws and the file stays in use.
+  std::filesystem::path StartAfresh(std::string_view why);
   // One transaction.
   void Write(const std::vector<Row>& rows);
 

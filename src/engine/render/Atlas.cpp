@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "engine/assets/Package.h"
 #include "engine/render/Display.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlyphRaster.h"
 #include "engine/render/Image.h"
 
@@ -79,12 +80,12 @@ const Region& Atlas::Picture(const Image& image, int halvings) {
   return entry->second.region;
 }
 
-const Region& Atlas::Glyph(char32_t character, int size, int outline) {
-  // A size is never 0, which keeps these keys apart from those of pictures.
-  const uint64_t key = uint64_t(size) << 48 | uint64_t(outline) << 32 | character;
+const Region& Atlas::Glyph(const Font& font, char32_t character, int size, int outline) {
+  // A size is never 0, which keeps these keys apart from those of pictures. Characters take 21 bits.
+  const uint64_t key = uint64_t(size) << 48 | uint64_t(outline) << 32 | uint64_t(font.Id()) << 24 | character;
   auto entry = m_Entries.find(key);
   if (entry == m_Entries.end()) {
-    const GlyphRaster glyph = RasteriseGlyph(character, size, outline);
+    const GlyphRaster glyph = RasteriseGlyph(font, character, size, outline);
     const Vec2 box = SizeOf(glyph.bitmap);
     entry = m_Entries.emplace(key, Upload(glyph.bitmap.Guarded(), box)).first;
     entry->second.region.glyphBox = {glyph.topLeft - Vec2{0, box.y}, glyph.topLeft + Vec2{box.x, 0}};

@@ -14,6 +14,7 @@ namespace engine {
 
 class Bitmap;
 class Display;
+class Font;
 struct Image;
 
 // Valid until the atlas is next asked for something.
@@ -35,7 +36,7 @@ class Atlas {
   ~Atlas();
 
   const Region& Picture(const Image& image, int halvings);
-  const Region& Glyph(char32_t character, int size, int outline);
+  const Region& Glyph(const Font& font, char32_t character, int size, int outline);
 
   // Between frames.
   void ReleaseUnused();

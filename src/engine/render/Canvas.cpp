@@ -151,12 +151,12 @@ void Canvas::FillRect(const Rect& target, Color color) {
   AddQuad(m_Atlas->Picture(Image::White(), 0), m_ToPixels, target, kWhole, color);
 }
 
-void Canvas::DrawGlyph(char32_t character, Vec2 pen, float size, Color color, float outline) {
+void Canvas::DrawGlyph(char32_t character, Vec2 pen, float size, Color color, float outline, const Font& font) {
   if (size <= 0) return;
   const int rasterSize = GlyphSizeFor(size * std::sqrt(std::abs(m_ToPixels.Determinant())));
   const float unit = size / rasterSize;
   const int rasterOutline = outline > 0 ? std::clamp(RoundToInt(outline / unit), 1, rasterSize / 2) : 0;
-  const Region& region = m_Atlas->Glyph(character, rasterSize, rasterOutline);
+  const Region& region = m_Atlas->Glyph(font, character, rasterSize, rasterOutline);
   AddQuad(region, m_ToPixels, {pen + region.glyphBox.min * unit, pen + region.glyphBox.max * unit}, kWhole, color);
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/Geometry.h"
+#include "engine/render/Font.h"
 
 namespace engine {
 
@@ -47,7 +48,8 @@ class Canvas {
 
   // `pen` is on the baseline. With an `outline` width this draws only the glyph's outline: draw a text's outlines
   // first and then its letters, so that no outline covers a neighbour.
-  void DrawGlyph(char32_t character, Vec2 pen, float size, Color color, float outline = 0);
+  void DrawGlyph(char32_t character, Vec2 pen, float size, Color color, float outline = 0,
+                 const Font& font = Font::Default());
 
   // The renderer calls this before each drawable. `clip` is in pixels of the target.
   void Begin(const Affine& localToPixels, const Rect& clip, float alpha);

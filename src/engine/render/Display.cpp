@@ -1,9 +1,13 @@
 #include "engine/render/Display.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "base/Log.h"
+#include "engine/assets/Package.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -57,6 +61,15 @@ Display::Display(const std::string& title) : m_Video(nullptr) {
   RequireDisplay();
   Open(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
   SDL_SetWindowMinimumSize(Window(), 180, 320);
+  ShowIcon();
+}
+
+// The desktop entry's icon stands only in menus; the window and the task bar take this one.
+void Display::ShowIcon() {
+  const std::string file = (Package::Root() / "icon.png").string();
+  const sdl::Owned<SDL_Surface> icon(IMG_Load(file.c_str()));
+  if (!icon) return Logger::Error("The window has no icon: " + file + ": " + SDL_GetError());
+  SDL_SetWindowIcon(Window(), icon.get());
 }
 
 Display::Display(float scale) : m_Video("offscreen") {

@@ -45,6 +45,7 @@ class Display {
   };
 
   void Open(const char* title, Vec2 size, Uint32 windowFlags, Uint32 rendererFlags);
+  void ShowIcon();
 
   Video m_Video;
   sdl::Owned<SDL_Window> m_Window;

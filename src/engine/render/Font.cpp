@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -23,7 +25,10 @@ class Face {
   explicit Face(const char* file) {
     if (TTF_Init() != 0) sdl::Fail("start the font library");
     m_Font = TTF_OpenFont((Package::Root() / file).c_str(), kMeasuringSize);
-    if (!m_Font) sdl::Fail("open the font");
+    if (!m_Font) {
+      TTF_Quit();
+      sdl::Fail(std::string("open the font ") + file);
+    }
     TTF_SetFontHinting(m_Font, TTF_HINTING_NONE);
   }
   Face(const Face&) = delete;
@@ -48,15 +53,20 @@ class Face {
   int m_Outline = 0;
 };
 
-// The main face lacks the rarer Hangul syllables, which players may still put in their names.
-struct Family {
-  Face main{"fonts/main.ttf"};
-  Face fallback{"fonts/fallback.ttf"};
-};
+enum class Use { Measuring, Drawing };
 
-const Family& Measuring() {
-  static const Family family;
-  return family;
+int openedFiles = 0;
+
+// Each file is opened once for measuring and once for drawing, whichever fonts share it. Drawing keeps faces of its
+// own, since it keeps changing their size.
+Face& FaceOf(const std::string& file, Use use) {
+  static std::unordered_map<std::string, std::unique_ptr<Face>> faces[2];
+  std::unique_ptr<Face>& face = faces[static_cast<int>(use)][file];
+  if (!face) {
+    face = std::make_unique<Face>(file.c_str());
+    if (use == Use::Measuring) ++openedFiles;
+  }
+  return *face;
 }
 
 // A face may list a syllable and leave it blank.
@@ -69,23 +79,15 @@ bool Draws(TTF_Font* face, char32_t character) {
   return right > left;
 }
 
-struct GlyphFacts {
-  Face Family::*face = &Family::main;
-  bool exists = false;
-  int advance = 0;
-};
+// The main face lacks the rarer Hangul syllables, which players may still put in their names.
+const std::vector<std::string> kDefaultFiles{"fonts/main.ttf", "fonts/fallback.ttf"};
 
-const GlyphFacts& FactsOf(char32_t character) {
-  static std::unordered_map<char32_t, GlyphFacts> known;
-  const auto [entry, added] = known.try_emplace(character);
-  GlyphFacts& facts = entry->second;
-  if (added) {
-    if (!Draws(Measuring().main, character)) facts.face = &Family::fallback;
-    TTF_Font* face = Measuring().*facts.face;
-    facts.exists = Draws(face, character);
-    TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &facts.advance);
-  }
-  return facts;
+// What a named face is for: kana, kanji and their signs. Letters, digits and Hangul keep the default's look, whatever
+// the language, since a face made for those scripts sets Latin and Cyrillic in wide, thin cells.
+bool IsEastAsian(char32_t character) {
+  const bool isHangul =
+      (character >= U'\u3130' && character <= U'\u318F') || (character >= U'가' && character <= U'\uD7FF');
+  return character >= U'\u2E80' && !isHangul;
 }
 
 // The smallest box of pixels around the ink; empty when there is none.
@@ -151,11 +153,67 @@ Vec2 MiddleOf(const GlyphRaster& glyph) {
 
 }  // namespace
 
-bool Font::HasGlyph(char32_t character) {
+struct Font::Facts {
+  size_t file = 0;
+  bool exists = false;
+  int advance = 0;
+};
+
+struct Font::Known {
+  std::unordered_map<char32_t, Facts> facts;
+};
+
+Font::Font(int id, std::vector<std::string> files)
+    : m_Id(id), m_Files(std::move(files)), m_Known(std::make_unique<Known>()) {}
+
+Font::~Font() = default;
+
+const Font& Font::Default() {
+  static const Font font(0, kDefaultFiles);
+  return font;
+}
+
+const Font& Font::Named(std::string_view name) {
+  static std::vector<std::pair<std::string, std::unique_ptr<Font>>> named;
+  for (const auto& [each, font] : named) {
+    if (each == name) return *font;
+  }
+  std::vector<std::string> files{"fonts/" + std::string(name) + ".ttf"};
+  files.insert(files.end(), kDefaultFiles.begin(), kDefaultFiles.end());
+  // Opened now, so that a missing file is reported where it is asked for.
+  FaceOf(files.front(), Use::Measuring);
+  const int id = static_cast<int>(named.size()) + 1;
+  return *named.emplace_back(std::string(name), std::unique_ptr<Font>(new Font(id, std::move(files)))).second;
+}
+
+int Font::OpenedFiles() {
+  return openedFiles;
+}
+
+// A character that no file draws is measured in the last.
+const Font::Facts& Font::FactsOf(char32_t character) const {
+  const auto [entry, added] = m_Known->facts.try_emplace(character);
+  Facts& facts = entry->second;
+  if (added) {
+    facts.file = m_Files.size() - 1;
+    const size_t own = m_Files.size() - kDefaultFiles.size();
+    for (size_t file = own > 0 && !IsEastAsian(character) ? own : 0; file < m_Files.size(); ++file) {
+      if (Draws(FaceOf(m_Files[file], Use::Measuring), character)) {
+        facts = {file, true, 0};
+        break;
+      }
+    }
+    TTF_GlyphMetrics32(FaceOf(m_Files[facts.file], Use::Measuring), character, nullptr, nullptr, nullptr, nullptr,
+                       &facts.advance);
+  }
+  return facts;
+}
+
+bool Font::HasGlyph(char32_t character) const {
   return FactsOf(character).exists;
 }
 
-float Font::Advance(char32_t character, float size) {
+float Font::Advance(char32_t character, float size) const {
   return FactsOf(character).advance * size / kMeasuringSize;
 }
 
@@ -168,10 +226,8 @@ float Font::LineHeight(float size) {
   return kLineHeight * size;
 }
 
-GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
-  // Faces of its own, since it keeps changing their size.
-  static Family family;
-  Face& face = family.*FactsOf(character).face;
+GlyphRaster RasteriseGlyph(const Font& font, char32_t character, int size, int outline) {
+  Face& face = FaceOf(font.m_Files[font.FactsOf(character).file], Use::Drawing);
   face.Outline(0);
   face.Size(size);
   int left = 0;
@@ -187,7 +243,7 @@ GlyphRaster RasteriseGlyph(char32_t character, int size, int outline) {
     if (character == U'0' && glyph.bitmap.Width() > 0) DotZero(glyph, MiddleOf(glyph), size, 0);
     return glyph;
   }
-  const GlyphRaster letter = RasteriseGlyph(character, size, 0);
+  const GlyphRaster letter = RasteriseGlyph(font, character, size, 0);
   if (character == U'0' && glyph.bitmap.Width() > 0) DotZero(glyph, MiddleOf(letter), size, outline);
   CutOut(glyph, letter);
   return glyph;

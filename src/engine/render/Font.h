@@ -1,21 +1,53 @@
-// The game's typeface. Measures scale exactly with the size and do not depend on the window, so text is laid out
-// the same everywhere. Canvas::DrawGlyph draws it.
+// The game's typefaces. Measures scale exactly with the size and do not depend on the window, so text is laid out
+// the same everywhere. Canvas::DrawGlyph draws them.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
+struct GlyphRaster;
+
 class Font {
  public:
-  static bool HasGlyph(char32_t character);
+  // Latin and Hangul, which every label starts with.
+  static const Font& Default();
+  // The face "fonts/NAME.ttf" of the package, for kana and kanji, opened at its first use and kept for the run. The
+  // default draws everything else, and what the face lacks.
+  static const Font& Named(std::string_view name);
+  // How many font files have been opened so far.
+  static int OpenedFiles();
 
+  Font(const Font&) = delete;
+  ~Font();
+
+  bool HasGlyph(char32_t character) const;
   // How far the pen moves after the character.
-  static float Advance(char32_t character, float size);
+  float Advance(char32_t character, float size) const;
 
-  // From the top of a line down to its baseline.
+  // From the top of a line down to its baseline. The same for every face, so that a change of face moves no text.
   static float Ascent(float size);
   static float LineHeight(float size);
+
+  // Small and unique, for the atlas's keys.
+  int Id() const { return m_Id; }
+
+  struct Facts;
+
+ private:
+  friend GlyphRaster RasteriseGlyph(const Font& font, char32_t character, int size, int outline);
+
+  Font(int id, std::vector<std::string> files);
+  const Facts& FactsOf(char32_t character) const;
+
+  int m_Id;
+  // Its own file first, then those that stand behind it.
+  std::vector<std::string> m_Files;
+  struct Known;
+  std::unique_ptr<Known> m_Known;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The pixels of the font's glyphs, for the atlas.
+// The pixels of the fonts' glyphs, for the atlas.
 #pragma once
 
 #include "base/Geometry.h"
@@ -6,12 +6,14 @@
 
 namespace engine {
 
+class Font;
+
 struct GlyphRaster {
   Bitmap bitmap;  // white; empty for a blank
   Vec2 topLeft;   // from the pen, in pixels, y up
 };
 
 // Both sizes are in pixels. With an outline, the result is the outline alone.
-GlyphRaster RasteriseGlyph(char32_t character, int size, int outline);
+GlyphRaster RasteriseGlyph(const Font& font, char32_t character, int size, int outline);
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void AuditTexts(std::span<const DrawItem> items, Findings& findings) {
     const Label& label = *text->label;
     if (label.Layout().overflows) findings.push_back(Describe(label) + " overflows its box");
     for (const TextLayout::Letter& letter : label.Layout().letters) {
-      if (letter.character <= ' ' || Font::HasGlyph(letter.character)) continue;
+      if (letter.character <= ' ' || label.Typeface->HasGlyph(letter.character)) continue;
       findings.push_back(fmt::format("{} lacks the glyph U+{:04X}", Describe(label), uint32_t{letter.character}));
       break;
     }
@@ -88,7 +88,8 @@ void AuditButtons(std::span<const DrawItem> items, Findings& findings) {
       findings.push_back(fmt::format("{} is too small to tap: {:.0f} x {:.0f}", object.Path(), size.x, size.y));
     }
     // Backdrops, rows of lists and things in the field are meant to reach past the edge.
-    const bool mayLeave = size.x >= Screen::kWidth || object.GetAbove<ScrollView>() || !object.Get<Widget>();
+    const bool mayLeave =
+        size.x >= Screen::kWidth || object.GetAbove<ScrollView>() || !object.Get<Widget>() || button.listener->InWorld;
     if (!mayLeave && !Screen::Bounds().Grown(kTolerance).Contains(button.box)) {
       findings.push_back(object.Path() + " is partly off the screen");
     }

@@ -42,9 +42,9 @@ void Label::Key(std::string key) {
 
 const TextLayout& Label::Layout() const {
   const std::string& text = Text();
-  const Shape shape{Size, FontSize, Fit, Markup};
+  const Shape shape{Size, FontSize, Typeface, Fit, Markup};
   if (m_LaidOutFor != shape) {
-    m_Layout = TextLayout::Make(text, Markup, FontSize, Size, Fit);
+    m_Layout = TextLayout::Make(text, Markup, FontSize, Size, Fit, *Typeface);
     m_LaidOutFor = shape;
   }
   return m_Layout;
@@ -101,8 +101,8 @@ void Label::DrawLetters(Canvas& canvas, float outline) const {
       const auto& [character, code] = layout.letters[i];
       Color color = code ? code->WithAlpha(code->a * Tint.a) : Tint;
       if (outline > 0) color = OutlineColor.WithAlpha(OutlineColor.a * color.a);
-      if (character != ' ') canvas.DrawGlyph(character, pen, layout.fontSize, color, outline);
-      pen.x += Font::Advance(character, layout.fontSize);
+      if (character != ' ') canvas.DrawGlyph(character, pen, layout.fontSize, color, outline, *Typeface);
+      pen.x += Typeface->Advance(character, layout.fontSize);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Font.h"
 #include "engine/widgets/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
@@ -33,6 +34,8 @@ class Label : public Widget {
   void Draw(Canvas& canvas) const override;
 
   float FontSize = 24;
+  // Never null.
+  const Font* Typeface = &Font::Default();
   TextLayout::Fit Fit = TextLayout::Fit::Shrink;
   // Where the text keeps to in the box, measured like Pivot.
   Vec2 Align{0.5f, 0.5f};
@@ -51,6 +54,7 @@ class Label : public Widget {
   struct Shape {
     Vec2 box;
     float fontSize = 0;
+    const Font* typeface = nullptr;
     TextLayout::Fit fit{};
     bool markup = false;
 

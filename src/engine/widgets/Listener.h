@@ -37,6 +37,8 @@ class Listener : public Component {
   bool Sinks = false;
   // It makes no click sound of its own accord; see Pointer::ClickSound.
   bool Silent = false;
+  // It stands in the field and goes with the camera, so the audit lets it pass the screen's edge.
+  bool InWorld = false;
 };
 
 }  // namespace engine

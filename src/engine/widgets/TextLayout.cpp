@@ -36,7 +36,7 @@ std::vector<TextLayout::Letter> ReadLetters(std::string_view utf8, bool markup) 
 }
 
 // Returns false if it had to break inside a word.
-bool BreakLines(TextLayout& layout, float width) {
+bool BreakLines(TextLayout& layout, float width, const Font& font) {
   bool wordsWhole = true;
   layout.lines.clear();
   TextLayout::Line line;
@@ -53,7 +53,7 @@ bool BreakLines(TextLayout& layout, float width) {
       continue;
     }
     if (character == ' ' && line.end > line.begin) upToBlank = line;
-    const float advance = Font::Advance(character, layout.fontSize);
+    const float advance = font.Advance(character, layout.fontSize);
     if (line.width + advance <= width || line.end == line.begin) {
       line.width += advance;
       ++line.end;
@@ -72,18 +72,18 @@ bool BreakLines(TextLayout& layout, float width) {
 
 }  // namespace
 
-TextLayout TextLayout::Make(std::string_view text, bool markup, float fontSize, Vec2 box, Fit fit) {
+TextLayout TextLayout::Make(std::string_view text, bool markup, float fontSize, Vec2 box, Fit fit, const Font& font) {
   TextLayout layout;
   layout.letters = ReadLetters(text, markup);
   layout.fontSize = fontSize;
   if (fit != Fit::Shrink) {
-    BreakLines(layout, fit == Fit::Tall ? box.x : std::numeric_limits<float>::max());
+    BreakLines(layout, fit == Fit::Tall ? box.x : std::numeric_limits<float>::max(), font);
     return layout;
   }
 
   const float smallest = std::min(fontSize, std::max(kSmallestFont, fontSize / 2));
   for (;; layout.fontSize = std::max(smallest, layout.fontSize - 1)) {
-    const bool wordsWhole = BreakLines(layout, box.x);
+    const bool wordsWhole = BreakLines(layout, box.x, font);
     // The space above the first line and below the last may stick out.
     layout.overflows = !layout.letters.empty() && layout.size.y - layout.LineHeight() + layout.fontSize > box.y;
     if ((wordsWhole && !layout.overflows) || layout.fontSize <= smallest) return layout;

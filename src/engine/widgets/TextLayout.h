@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Font;
+
 // A text broken into lines for a box, with its colour codes worked out.
 struct TextLayout {
   enum class Fit {
@@ -28,7 +30,7 @@ struct TextLayout {
   };
 
   // [RRGGBB] and [RRGGBBAA] start a colour and [-] ends it, if `markup` is set.
-  static TextLayout Make(std::string_view text, bool markup, float fontSize, Vec2 box, Fit fit);
+  static TextLayout Make(std::string_view text, bool markup, float fontSize, Vec2 box, Fit fit, const Font& font);
 
   float LineHeight() const { return fontSize * 1.25f; }
 

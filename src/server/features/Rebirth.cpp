@@ -28,6 +28,8 @@ void StartNewRun(Account& account) {
   const StageState start;
   account.stage.current = start.current;
   account.stage.gold = start.gold;
+  account.stage.boxStage = start.boxStage;
+  account.stage.boxLeftBehind = start.boxLeftBehind;
   for (Hero& hero : account.heroes.owned) hero.goldLevel = 1;
   account.jobs = {};
 }

@@ -1,6 +1,8 @@
 #include "base/Format.h"
+#include "base/Log.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "server/GameServer.h"
 #include "server/Options.h"
 #include "server/Store.h"
 #include "server/Wallet.h"
@@ -28,6 +30,12 @@ std::string FreeNickname(Call& call) {
 }
 
 void MakeAccount(Call& call) {
+  const int most = call.options.limits.newAccountsPerPeer;
+  if (call.session.accountsMade >= most) {
+    Logger::Error(Format("server: refused a new account to a connection that has made {0} already", most));
+    Refuse(PacketResult::ErrorAction);
+  }
+  ++call.session.accountsMade;
   Account& account = call.account;
   account.pk = call.store.NewPk();
   account.profile.nickname = FreeNickname(call);

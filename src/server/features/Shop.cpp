@@ -89,12 +89,11 @@ void BuyBuff(Call& call, const RequestBuyBuffT& request, ResponseBuyBuffT& answe
 void SpendJewel(Call& call, const RequestSpendJewelT& request, ResponseSpendJewelT& answer) {
   const bool isGold = request.SpendType == Rules::kSpendOnGold;
   Require(isGold || request.SpendType == Rules::kSpendOnTripleSpeed, PacketResult::InvalidShopID);
-  const std::optional<BigInteger> gold = BigInteger::Parse(request.UpdateGold);
-  Require(gold && *gold >= 0, PacketResult::UnknownError);
+  const BigInteger gold = ReportedGold(request.UpdateGold);
 
   const int index = isGold ? Constant::ShopFreeGoldProductIndex : Constant::ShopFreeSpeedProductIndex;
   PayInShop(call, MatterType::Jewel, TakeFromShelf(call, index, GoodsType::Dia).Price);
-  call.account.stage.gold = *gold;
+  call.account.stage.gold = gold;
   answer.SpendType = request.SpendType;
   answer.RemainJewel = Jewels(call);
 }

@@ -1,3 +1,5 @@
+#include "base/Format.h"
+#include "base/Log.h"
 #include "protocol/Stage_generated.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
@@ -20,14 +22,33 @@ constexpr int kJewelBoxPercent = 15;
 constexpr int kMostBoxJewels = 3;
 constexpr int kVideoBoxJewels = 20;
 
-// Stage and gold belong to the client, so any report is taken, as long as it can be read.
+// Leaving a stage clears it or not, as the client counts its field box: a stage above the mark offers one box, and
+// clearing the stage or opening its box raises the mark to it. A box that was left unopened may have been tapped for
+// its video, whose reward comes after the stage.
+void LeaveStage(StageState& state, int next) {
+  if (next == state.current) return;
+  state.boxLeftBehind = state.current > state.boxStage;
+  if (next > state.current) state.boxStage = std::max(state.boxStage, state.current);
+}
+
+// Stage and gold belong to the client, so any report is taken, as long as it can be read and play can reach it.
 void TakeReport(Call& call, int stage, const std::string& goldText) {
-  const std::optional<BigInteger> gold = BigInteger::Parse(goldText);
-  Require(stage >= 1 && gold, PacketResult::UnknownError);
+  const BigInteger gold = ReportedGold(goldText);
+  Require(stage >= 1, PacketResult::UnknownError);
   StageState& state = call.account.stage;
-  state.gold = *gold;
+  LeaveStage(state, stage);
+  state.gold = gold;
   state.current = stage;
   state.best = std::max(state.best, stage);
+}
+
+// Gold that was stored before reports were bounded comes within the bound, so that the account's answers fit again.
+void BoundStoredGold(Call& call) {
+  BigInteger& gold = call.account.stage.gold;
+  if (gold >= 0 && gold <= MostGold()) return;
+  Logger::Error(Format("server: account {0} held gold that no play reaches; it now holds {1}", call.account.pk,
+                       gold < 0 ? "none" : "the most there is"));
+  gold = gold < 0 ? BigInteger() : MostGold();
 }
 
 void ReportStage(Call& call, const RequestC2SGold_StageT& request, ResponseC2SGold_StageT&) {
@@ -58,23 +79,32 @@ void RewardMedal(Call& call, const RequestRewardMedalT& request, ResponseRewardM
   answer.RemainMedal = Gain(call, MatterType::Medal, reward->medals).ToString();
 }
 
+// Each box is paid once: the stage's own, or for a video, one left behind on the stage before.
+void TakeBox(Call& call, int type) {
+  StageState& state = call.account.stage;
+  if (type == kVideoBox && std::exchange(state.boxLeftBehind, false)) return;
+  Require(state.current > state.boxStage, PacketResult::AlreadyRewarded);
+  state.boxStage = state.current;
+}
+
 // A retro stage doubles what a box holds. A video's box names no gold figure, so it always holds jewels.
 void OpenBox(Call& call, const RequestOpenChestBoxT& request, ResponseOpenChestBoxT& answer) {
-  CountDeed(call, AchieveAction::BoxOpen);
+  const bool tapped = request.Type == kTappedBox;
+  Require(tapped || request.Type == kVideoBox, PacketResult::UnknownError);
   const int factor = request.Fever ? 2 : 1;
-  int jewels = kVideoBoxJewels;
-  if (request.Type != kVideoBox) {
-    const std::optional<BigInteger> held = BigInteger::Parse(request.NowGold);
-    const std::optional<BigInteger> gain = BigInteger::Parse(request.PlusGold);
-    Require(request.Type == kTappedBox && held && gain && *gain > 0, PacketResult::UnknownError);
-    if (call.random.Next(100) >= kJewelBoxPercent) {
-      call.account.stage.gold = *held + *gain * factor;
-      answer.Type = MatterType::Coin;
-      answer.PlusGold = (*gain * factor).ToString();
-      return;
-    }
-    jewels = call.random.Next(1, kMostBoxJewels + 1);
+  const BigInteger gain = tapped ? ReportedGold(request.PlusGold) * factor : BigInteger();
+  const BigInteger goldAfter = tapped ? ReachableGold(ReportedGold(request.NowGold) + gain) : BigInteger();
+  Require(!tapped || gain > 0, PacketResult::UnknownError);
+  TakeBox(call, request.Type);
+  CountDeed(call, AchieveAction::BoxOpen);
+
+  if (tapped && call.random.Next(100) >= kJewelBoxPercent) {
+    call.account.stage.gold = goldAfter;
+    answer.Type = MatterType::Coin;
+    answer.PlusGold = gain.ToString();
+    return;
   }
+  const int jewels = tapped ? call.random.Next(1, kMostBoxJewels + 1) : kVideoBoxJewels;
   answer.Type = MatterType::Jewel;
   answer.RemainJewel = Gain(call, MatterType::Jewel, jewels * factor).ToInt();
 }
@@ -87,6 +117,7 @@ void AddStages(Routes& routes) {
   routes.On(NoteOfflineRun);
   routes.On(RewardMedal);
   routes.On(OpenBox);
+  routes.onCatchUp.push_back(BoundStoredGold);
 }
 
 }  // namespace server

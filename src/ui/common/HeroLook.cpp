@@ -39,6 +39,11 @@ std::string AttackBadgeName(const DBHero& hero) {
   return Format("power_{0}_{1}", style, hero.Attackproperty == AttackProperty::Physical ? "power" : "magical");
 }
 
+std::string ElementBadgeName(ElementalType element) {
+  const bool hasBadge = element != ElementalType::None && element != ElementalType::Nature;
+  return hasBadge ? PlayerMgr::ConvertElementEnumToAttributeSpriteName(element) : "attribute_fire1";
+}
+
 void ShowPortrait(Ref<Object> portrait, const DBHero& hero) {
   portrait->Require<Sprite>()->SpriteName(PlayerMgr::GetGradeBackSpriteName(hero.Rank));
   portrait->Find<Sprite>("Soldier_Sprite")->SpriteName(hero.Icon);

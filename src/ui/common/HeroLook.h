@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/GameTypes.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ struct DBHero;
 
 // The badge for flying, melee or ranged, in the colour of physical or magic damage.
 std::string AttackBadgeName(const DBHero& hero);
+
+// The element badge of a hero in the modes' lists. A hero of no element or of nature has the pale fire.
+std::string ElementBadgeName(ElementalType element);
 
 // Fills a <heroportrait>: the face on its grade's colour, and the badges that the layout has kept.
 void ShowPortrait(Ref<engine::Object> portrait, const DBHero& hero);

@@ -54,10 +54,17 @@ constexpr IconRange kIcons[] = {
     {Attack_Range, Attack_Range, "Range_Up"},
 };
 
-// Lists the hero's filled slots. Those above `medalLimit` are covered.
-void FillList(GUITestScrollView& list, int heroIndex, int goldLevel, int medalLimit) {
+struct PassiveOwner {
+  int heroIndex = 0;
+  int goldLevel = 0;
+  int medalLevel = 0;
+  int medalLimit = 0;  // the highest slot medal level of the hero's grade
+};
+
+// Lists the hero's filled slots. Those above the grade's medal limit are covered.
+void FillList(GUITestScrollView& list, const PassiveOwner& owner) {
   list.RemoveAll();
-  const auto* record = DBMgr::Inst().Get<DBPassiveSkill>(heroIndex);
+  const auto* record = DBMgr::Inst().Get<DBPassiveSkill>(owner.heroIndex);
   if (!record) return;
   const int slots = std::min({Count(record->Type), Count(record->Value), Count(Constant::LevelLimit)});
   for (int slot = 0; slot < slots; ++slot) {
@@ -66,8 +73,10 @@ void FillList(GUITestScrollView& list, int heroIndex, int goldLevel, int medalLi
     row->Type = record->Type[slot];
     row->Value = record->Value[slot];
     row->Slot = slot;
-    row->SkillOn = goldLevel >= Constant::LevelLimit[slot];
-    row->isCover = Constant::MedalLevelLimit[slot] > medalLimit;
+    row->SkillOn = owner.goldLevel >= Constant::LevelLimit[slot];
+    const int slotMedal = Constant::MedalLevelLimit[slot];
+    row->isCover = slotMedal > owner.medalLimit;
+    row->MedalOn = !row->isCover && owner.medalLevel >= slotMedal;
     list.Add(row);
   }
 }
@@ -83,11 +92,11 @@ std::string_view PassiveIconName(PassiveSkillType type) {
 
 void ListPassives(GUITestScrollView& list, const HeroCellData& hero) {
   const int grade = std::clamp(hero.DB->Rank, 0, Count(Constant::MedalRankLimit) - 1);
-  FillList(list, hero.DB->Index, hero.Level, Constant::MedalRankLimit[grade]);
+  FillList(list, {hero.DB->Index, hero.Level, hero.MedalLevel, Constant::MedalRankLimit[grade]});
 }
 
 void ListCataloguePassives(GUITestScrollView& list, int heroIndex) {
-  FillList(list, heroIndex, 0, 0);
+  FillList(list, {.heroIndex = heroIndex});
 }
 
 void HeroPassiveCell::Refresh() {

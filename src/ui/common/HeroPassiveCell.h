@@ -16,6 +16,8 @@ class HeroPassiveCellData : public IReuseCellData {
   // Its position in the hero's record, which decides the gold level that activates it.
   int Slot = 0;
   bool SkillOn = false;
+  // The hero's medal level has reached the slot's, and its grade allows it. Kept for the row, which does not draw it.
+  bool MedalOn = false;
   // The hero's grade can never reach the slot's medal level.
   bool isCover = false;
 };

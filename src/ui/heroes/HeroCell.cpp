@@ -92,7 +92,8 @@ void HeroCell::Refresh() {
   SetKey("Soldier_Name", hero.Name);
   ShowGrade(Find("Grade"), hero.Rank);
   ShowStats();
-  ShowMainButton();
+  // Without the price of its next level the row stops short, and keeps what it showed before.
+  if (!ShowMainButton()) return;
   ShowLevels();
   SettingPassiveBtn();
 }
@@ -104,8 +105,17 @@ void HeroCell::ShowStats() {
   SetText("Soldier_HP", Util::ParseString(status.Hp));
 }
 
-void HeroCell::ShowMainButton() {
+bool HeroCell::ShowMainButton() {
   const bool isOffer = IsIn(SoldierBuy);
+  std::string price = "Max";
+  if (isOffer) {
+    price = ToText(OfferPrice(*m_Data));
+  } else if (LevelsToCap() > 0) {
+    const BigInteger* gold = GoldLevelPrice(*m_Data->DB, m_Data->Level);
+    if (!gold) return false;
+    price = Util::ParseString(*gold);
+  }
+
   Show(kMainButton, !IsIn(SoldierStorage));
   Show("Soldier_Move_Deck", IsIn(SoldierStorage));
   Show("lvup_Label", !isOffer);
@@ -113,16 +123,9 @@ void HeroCell::ShowMainButton() {
   Show("Hero_Gold_Sprite", !isOffer);
   Show("Buy_Medal_Sprite", isOffer && m_Data->Type == GoodsType::Medal);
   Show("Buy_Dial_Sprite", isOffer && m_Data->Type == GoodsType::Dia);
-
-  std::string price = "Max";
-  if (isOffer) {
-    price = ToText(OfferPrice(*m_Data));
-  } else if (LevelsToCap() > 0) {
-    const BigInteger* gold = GoldLevelPrice(*m_Data->DB, m_Data->Level);
-    price = gold ? Util::ParseString(*gold) : "";
-  }
   SetText("Upgrade Price Label", price);
   LevelUpCheckCover();
+  return true;
 }
 
 void HeroCell::LevelUpCheckCover() {
@@ -221,9 +224,7 @@ void HeroCell::AskToBuy(bool inLesson) {
   const int price = OfferPrice(*m_Data);
 
   if (m_Data->Type == GoodsType::Dia && player.Dia() < price) {
-    if (!inLesson) return ShowJewelShortage(title);
-    player.SetPopupAndOpen(title, LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, close, false, false, true);
+    ShowJewelShortage(title, inLesson ? ShortageWords::Shortage : ShortageWords::Both);
   } else if (m_Data->Type == GoodsType::Medal && player.Medal() < price) {
     player.SetPopupAndOpen(title, LanguageM::GetTextValue("메달이 부족합니다."), close, close, true, false, true);
   } else {

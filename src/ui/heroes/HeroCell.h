@@ -29,7 +29,8 @@ class HeroCell : public ListRow<HeroCellData> {
   int LevelsToCap() const;
   bool ShowsOffers() const;
   void ShowStats();
-  void ShowMainButton();
+  // False when the next level has no price.
+  bool ShowMainButton();
   void ShowLevels();
   void ShowOffer(std::string_view side, const LevelOffer& offer);
   void SettingPassiveBtn();

@@ -30,6 +30,7 @@ struct MedalButton {
 
 constexpr MedalButton kSingleStep{"Bottom", 1};
 constexpr MedalButton kBulkSteps[] = {{"Middle", 10}, {"Top", 100}};
+constexpr const MedalButton& kLargestStep = kBulkSteps[1];
 
 // That many taps of +1 within that time bring out the bulk buttons for a while.
 constexpr int kRapidTaps = 3;
@@ -77,8 +78,10 @@ void CGUI_HeroInfoWin::BindActions() {
 void CGUI_HeroInfoWin::OnMedalUpgrade(int levels) {
   if (!HeroData) return Debug::Log("OnClickGold CellData == null");
   LevelUp(levels);
-  if (levels == kSingleStep.levels) return CountRapidTap();
-  RevealUpgrades();
+  if (levels != kSingleStep.levels) return RevealUpgrades();
+  // The bulk costs on show follow the single step.
+  if (Find(ButtonName(kLargestStep))->Active()) SetUpgradeSprite(true);
+  CountRapidTap();
 }
 
 void CGUI_HeroInfoWin::CountRapidTap() {

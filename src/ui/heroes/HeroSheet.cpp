@@ -53,6 +53,12 @@ std::string WithoutLastBreak(std::string text) {
   return text;
 }
 
+// The layout names each figure for its stat but keeps the attack speed's under its old misspelling; the bonuses
+// beside it are spelt right.
+std::string FigureLabel(std::string_view stat) {
+  return stat == "AttackSpeed" ? "Hero_Detail_AttacSpeed" : Format("Hero_Detail_{0}", stat);
+}
+
 }  // namespace
 
 HeroSheet::Slot HeroSheet::EvolveTarget() {
@@ -196,7 +202,7 @@ void HeroSheet::ShowHeadline(std::string_view stat, std::string value) const {
 
 void HeroSheet::ShowStat(std::string_view stat, std::string value, float ownBonus, float gearBonus) const {
   const std::string name = Format("Hero_Detail_{0}", stat);
-  SetText(stat == "AttackSpeed" ? "Hero_Detail_AttacSpeed" : name, std::move(value));
+  SetText(FigureLabel(stat), std::move(value));
   SetText(name + "_PlusHero", Format("{0}%", ownBonus));
   SetText(name + "_PlusBuff", Format("{0}%", gearBonus));
 }

@@ -37,7 +37,7 @@ std::string MaxLevelText(const DBItem& item, int level) {
   const std::string text = LanguageM::GetTextValue("최대레벨") + ToText(item.ItemMaxLevel);
   const int steps = Rules::TranscendSteps(level);
   if (steps <= 0) return text;
-  return Format("{0} + {1}{2} {3}", text, ItemLevelColour(level), steps, LanguageM::GetTextValue("초월"));
+  return Format("{0} + {1}{2}{3}", text, ItemLevelColour(level), steps, LanguageM::GetTextValue("초월"));
 }
 
 }  // namespace

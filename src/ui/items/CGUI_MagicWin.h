@@ -22,7 +22,6 @@ class CGUI_MagicWin : public INGUIWin {
   // Rebuilds the list where it is scrolled to.
   void ScrollSetting();
   void UpdateAllCellData();
-  void RefreshRows() { UpdateAllCellData(); }
   // 1 is the attack page, 2 the defence page.
   void SettingMagicPage(int num_);
 

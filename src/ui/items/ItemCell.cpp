@@ -94,7 +94,7 @@ class ItemCell : public ListRow<ItemCellData> {
     } else {
       LevelUpItem();
     }
-    Window<CGUI_ItemWin>()->RefreshRows();
+    if (const auto window = Window<CGUI_ItemWin>()) window->RefreshRows();
     PlayerMgr::Inst().PlayMidAnimation();
   }
 
@@ -109,8 +109,8 @@ class ItemCell : public ListRow<ItemCellData> {
   void LevelUpItem() const {
     if (Level() < Constant::MaxItemLevel) {
       NetworkManager::Inst().RequestReinforceItem(m_Data->UID, Level() + 1);
-    } else {
-      Window<CGUI_ItemWin>()->SettingTransPopUpAndOpen(m_Data);
+    } else if (const auto window = Window<CGUI_ItemWin>()) {
+      window->SettingTransPopUpAndOpen(m_Data);
     }
   }
 };

@@ -11,6 +11,7 @@
 #include "protocol/Enums_generated.h"
 #include "ui/common/Countdown.h"
 #include "ui/common/MarketDoor.h"
+#include "ui/common/Shortage.h"
 #include "ui/common/SlotEffect.h"
 #include "ui/items/CGUI_ItemWin.h"
 #include "ui/items/ItemTrade.h"
@@ -133,9 +134,7 @@ void CGUI_ItemWin::BuyRestock() {
   PlayerMgr& player = PlayerMgr::Inst();
   ItemWndPopUpClose();
   if (player.Dia() >= Rules::kItemRestockPrice) return MoveDoorAndShakeItem(false);
-  player.SetPopupAndOpen("상점 리스트 교체", LanguageM::GetTextValue("상점으로 이동하시겠습니까?"),
-                         {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup}, false,
-                         false, true);
+  ShowJewelShortage("상점 리스트 교체", ShortageWords::Question);
 }
 
 // Only the server checks the jewels, and the effect does not wait for it.

@@ -9,17 +9,15 @@
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/Effects.h"
+#include "ui/common/Shortage.h"
 #include "ui/items/CGUI_MagicWin.h"
 
 namespace {
 
 // Tells the player when not, and offers the shop.
 bool CanPay(int jewels) {
-  PlayerMgr& player = PlayerMgr::Inst();
-  if (player.Dia() >= jewels) return true;
-  player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
-                         {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup},
-                         /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+  if (PlayerMgr::Inst().Dia() >= jewels) return true;
+  ShowJewelShortage("안내", ShortageWords::Shortage);
   return false;
 }
 

@@ -53,6 +53,14 @@ void CGUI_BottomWin::FirstCheckHeroAndAlba() {
   }
 }
 
+void CGUI_BottomWin::EndFirstUseHint(int tab) {
+  TutorialMgr& tutorial = TutorialMgr::Inst();
+  const bool& used = tab == kJobTab ? tutorial.Tutorial_Alba_FirstStart_Check : tutorial.Tutorial_Hero_FirstClick_Check;
+  if (used) return;
+  tab == kJobTab ? tutorial.NoteJobTabUsed() : tutorial.NoteHeroTabUsed();
+  Highlight(tab, false);
+}
+
 void CGUI_BottomWin::Highlight(int tab, bool on) {
   m_Tabs[tab].highlight->Alpha(on ? 1 : 0);
 }

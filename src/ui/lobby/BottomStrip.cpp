@@ -59,7 +59,7 @@ void CGUI_BottomWin::CheckadTime() {
     tempGoldSec = wait.Seconds();
     ShowAdOffer(false, fmt::format("00:{:02}:{:02}", wait.Minutes(), wait.Seconds()));
   }
-  Window<CGUI_ShopWin>()->RefreshRows();
+  if (const auto shop = Window<CGUI_ShopWin>()) shop->RefreshRows();
 }
 
 void CGUI_BottomWin::ShowAdOffer(bool ready, std::string text) {

@@ -64,6 +64,7 @@ void CGUI_BottomWin::Open() {
 
 void CGUI_BottomWin::Update() {
   if (rememberTab == kJobTab) CheckadTime();
+  FirstCheckHeroAndAlba();
 }
 
 void CGUI_BottomWin::TouchTab(Ref<engine::Object> button) {
@@ -73,23 +74,24 @@ void CGUI_BottomWin::TouchTab(Ref<engine::Object> button) {
   PlayerMgr::Inst().AllBackClear();
   ChangeWindowPotion(tab);
   GreetPage(tab);
-  Window<CGUI_MainUIWin>()->SetActiveElementalGroup(false);
+  if (const auto hud = Window<CGUI_MainUIWin>()) hud->SetActiveElementalGroup(false);
 }
 
 void CGUI_BottomWin::PreparePage(int tab) {
   if (tab == kLobbyTab) {
-    Window<CGUI_ClassRoomWin>()->SetBuffLabel();
+    if (const auto lobby = Window<CGUI_ClassRoomWin>()) lobby->SetBuffLabel();
   } else if (tab == kHeroTab) {
     ContinueMedalLesson();
     SetHeroTabNewIcon(false);
   } else if (const auto magic = Window<CGUI_MagicWin>(); magic && tab == kMagicTab) {
-    magic->RefreshRows();
+    magic->UpdateAllCellData();
     magic->SettingMagicPage(kAttackPage);
   }
 }
 
 void CGUI_BottomWin::GreetPage(int tab) {
   PlayerMgr& player = PlayerMgr::Inst();
+  if (tab == kJobTab || tab == kHeroTab) EndFirstUseHint(tab);
   if (tab == kHeroTab) {
     player.ShowVedanText(TalkState::Hero);
   } else if (tab == kMagicTab) {
@@ -126,8 +128,5 @@ void CGUI_BottomWin::SettingTutorialCover(bool active) {
 }
 
 void CGUI_BottomWin::SettingAllToggleOff() {
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    m_Tabs[tab].toggle->On(false);
-    Highlight(tab, false);
-  }
+  for (const Tab& tab : m_Tabs) tab.toggle->On(false);
 }

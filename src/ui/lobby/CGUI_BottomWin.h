@@ -47,8 +47,9 @@ class CGUI_BottomWin : public INGUIWin {
   // One frame of blinking each.
   void GlittingQuestBtn() { Blink(kJobTab); }
   void GlittingHeroBtn() { Blink(kHeroTab); }
+  // No code calls it: it is there for a layout to bind to the hero tab.
   void HeroBtnOnCheck() { Highlight(kHeroTab, rememberTab == kHeroTab); }
-  // Points a player who was never reborn to the jobs, and then to the heroes.
+  // Points a player who was never reborn to the jobs, and then to the heroes: one step of the blinking, every frame.
   void FirstCheckHeroAndAlba();
 
   // The strip (BottomStrip.cpp)
@@ -66,6 +67,7 @@ class CGUI_BottomWin : public INGUIWin {
   void PreparePage(int tab);
   void GreetPage(int tab);
 
+  void EndFirstUseHint(int tab);
   void Highlight(int tab, bool on);
   void Blink(int tab);
 

@@ -156,7 +156,9 @@ void CGUI_ClassRoomWin::Update() {
     if (event && event->endPeriod <= PlayerMgr::Inst().GameTime) OnOffDungeonEventIcon(false);
   }
 
-  if (PlayerMgr::Inst().Quality() == m_Heroes->IsEmpty()) {
+  // The figures stand only while the quality switch is on; they are built or cleared when the two disagree.
+  const bool hasFigures = !m_Heroes->IsEmpty();
+  if (hasFigures != PlayerMgr::Inst().Quality()) {
     SetHero();
   } else {
     m_Heroes->Update();

@@ -35,6 +35,7 @@ constexpr float kSecondsPerAction = 5;
 constexpr float kSecondsBetweenLines = 10;
 constexpr float kSecondsPerLine = 5;
 constexpr int kFramesPerSort = 300;
+constexpr int kFirstBubbleDepth = 2;
 
 // By ClassRoomActionType.
 constexpr std::string_view kAnimations[] = {"idle", "walk", "attack", "attack_special", "exhaust"};
@@ -95,10 +96,16 @@ void ClassRoomHeroes::AddFigure(const DBHero& hero) {
       ->SpriteName(PlayerMgr::ConvertElementEnumToAttributeSpriteName(hero.ElementalType));
 }
 
-// Sorting orders would lift the figures over the windows that cover the lobby.
+// Sorting orders would lift the figures over the windows that cover the lobby, so the figures go by the order of the
+// tree, the lowest on the screen last, and the bubbles by depth, over every figure.
 void ClassRoomHeroes::SortLayer() {
   std::ranges::stable_sort(ClassHeroList, {}, [](const Figure& figure) { return figure.root->LocalPosition().y; });
   for (const Figure& figure : ClassHeroList) figure.root->SiblingIndex(0);
+  int depth = kFirstBubbleDepth;
+  for (const Ref<LobbyTalk>& bubble : CharObjsParent->GetAllBelow<LobbyTalk>(engine::Search::All)) {
+    bubble->SetDepth(depth);
+    depth += 2;
+  }
 }
 
 void ClassRoomHeroes::Update() {

@@ -37,9 +37,17 @@ constexpr AutoCast kAutoCasts[] = {{&PlayerMgr::HeroSkill_AutoMagic_One, &Player
                                    {&PlayerMgr::HeroSkill_AutoMagic_Two, &PlayerMgr::AutoMagicTwoTimmer, 11},
                                    {&PlayerMgr::HeroSkill_AutoMagic_Three, &PlayerMgr::AutoMagicThreeTimmer, 12}};
 
+// The mouse's effect is only the button's; the others also belong to the squad's buffs.
+bool IsSquadEffect(MagicType type) {
+  return type != MagicType::Magic_Mouse;
+}
+
 Ref<engine::Object> CastEffectOf(const DBMagic& magic, const engine::Object& effects) {
   for (const auto& [type, name] : kCastEffects) {
-    if (static_cast<int>(type) == magic.Index) return effects.Child(name);
+    if (static_cast<int>(type) != magic.Index) continue;
+    const Ref<engine::Object> effect = effects.Child(name);
+    if (effect && IsSquadEffect(type)) PlayerMgr::Inst().MagicEffects[magic.Index] = effect;
+    return effect;
   }
   return nullptr;
 }

@@ -15,7 +15,7 @@ constexpr Vec2 kPadding{36, 24};
 
 void LobbyTalk::SetText(std::string_view key, float seconds) {
   const Ref<engine::Label> label = Owner().Find<engine::Label>("LobbyText");
-  label->Text(LanguageM::GetTextValue(key));
+  label->Text(LanguageM::GetTextValueAndChangeFont(label.Get(), key));
   if (label->Text().empty()) return SetOff();
   Owner().Find<engine::Sprite>("bg")->Size = label->TextSize() + kPadding;
   isShow = true;
@@ -25,6 +25,11 @@ void LobbyTalk::SetText(std::string_view key, float seconds) {
 void LobbyTalk::SetOff() {
   isShow = false;
   Owner().Active(false);
+}
+
+void LobbyTalk::SetDepth(int depth) {
+  for (const Ref<engine::Sprite>& sprite : Owner().GetAllBelow<engine::Sprite>()) sprite->Depth = depth - 1;
+  Owner().Find<engine::Label>("LobbyText")->Depth = depth;
 }
 
 void LobbyTalk::OnStep() {

@@ -9,6 +9,9 @@ class LobbyTalk : public engine::Component {
  public:
   void SetText(std::string_view key, float seconds);
   void SetOff();
+  // Its text at `depth`, its bubble just under it.
+  void SetDepth(int depth);
+  // Nothing in the lobby asks yet; kept as the bubble's answer to whether a line is showing.
   bool IsTalkShow() const { return isShow; }
 
  private:

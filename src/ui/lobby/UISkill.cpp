@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "data/ItemRecords.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/Time.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kEffectScale = 100;
 constexpr float kEffectSeconds = 1.5f;
+constexpr float kEffectSpeed = 2;  // so that the whole effect fits into its time
 
 // The magic lesson holds the battle until the button is pressed.
 void ResumeLessonBattle() {
@@ -44,6 +46,10 @@ void UISkill::Bind(const DBMagic& magic, Ref<engine::Object> effect) {
   m_SkillNum = magic.Index;
   m_SkillCoolTime = magic.MagicCoolTime;
   m_effect = effect;
+  if (m_effect) {
+    if (const auto skeleton = m_effect->Get<engine::Skeleton>()) skeleton->Speed = kEffectSpeed;
+    m_effect->Active(false);
+  }
   m_SkillCoolTimeSprite = Owner().Find<engine::Sprite>("CoolTime_Sprite");
   m_CoolTimeLabel = Owner().Find<engine::Label>("CoolTime_Label");
   m_Shine = Owner().Find("Shine");

@@ -18,21 +18,6 @@ namespace {
 
 const engine::LayoutComponent<AdventureHeroCell> kInLayouts("AdventureHeroCell");
 
-const char* ElementSprite(ElementalType element) {
-  switch (element) {
-    case ElementalType::Wind:
-      return "attribute_wind";
-    case ElementalType::Water:
-      return "attribute_water";
-    case ElementalType::Land:
-      return "attribute_ground";
-    case ElementalType::Fire:
-      return "attribute_fire";
-    default:
-      return "attribute_fire1";
-  }
-}
-
 TimeSpan RestLeft(const HeroCellData& hero) {
   return AdventureManager::Inst().FatigueEnd(hero.UID) - PlayerMgr::Inst().GameTime;
 }
@@ -53,7 +38,7 @@ void AdventureHeroCell::Refresh() {
   SetText("Hero_HP", Util::ParseString(status.Hp));
   SetSprite("Hero_Sprite", PlayerMgr::GetGradeBackSpriteName(hero.DB->Rank));
   SetSprite("Hero_Icon", hero.DB->Icon);
-  SetSprite("Hero_Element_Sprite", ElementSprite(hero.DB->ElementalType));
+  SetSprite("Hero_Element_Sprite", ElementBadgeName(hero.DB->ElementalType));
   ShowGrade(Find("Grade"), hero.DB->Rank);
 
   isFatigue = RestLeft(hero) > TimeSpan();
@@ -64,7 +49,7 @@ void AdventureHeroCell::Refresh() {
 void AdventureHeroCell::ShowButton() {
   const auto window = Window<CGUI_AdventureWin>();
   const int uid = m_Data->HeroCellData->UID;
-  const bool picked = !isFatigue && window->IsInParty(uid);
+  const bool picked = !isFatigue && window && window->IsInParty(uid);
   const bool inOtherSlot = picked && window->GetHeroUIDBySelectedIdx() != uid;
   Show("Select_Btn_Cover", inOtherSlot);
   Show("Select_Btn_Label", !inOtherSlot);
@@ -88,8 +73,7 @@ void AdventureHeroCell::OnClickSelectBtn() {
         {&player, &PlayerMgr::ClosePopup}, false);
     return;
   }
-  const auto window = Window<CGUI_AdventureWin>();
-  window->SettingIconSprite(window->IsInParty(uid) ? 0 : uid);
+  if (const auto window = Window<CGUI_AdventureWin>()) window->SettingIconSprite(window->IsInParty(uid) ? 0 : uid);
 }
 
 void AdventureHeroCell::OnClickFatigueRecover(int uid) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kSecondFigure = 2;
+
 // The better the party, the lower the number.
 std::string RatingKey(const PartyStats& stats) {
   if (stats.members == 0) return "";
@@ -82,6 +84,13 @@ void CGUI_AdventureWin::RemoveSellHeroIcon(int uid) {
   SetParty(PartyUids());
 }
 
+void CGUI_AdventureWin::ReplaceHero(int oldUid, int newUid) {
+  if (!MemInit) return;
+  std::ranges::replace(Arr_Adventure_HeroIcon, oldUid, newUid);
+  ShowParty();
+  if (Find("HeroSelect_PopUp")->Active()) ScrollSettingHeroSelect();
+}
+
 void CGUI_AdventureWin::ShowParty() {
   const Ref<engine::Object> slots = Find("MainWnd/Icon_Group");
   for (int slot = 0; slot < AdventureRun::kPartySize; ++slot) {
@@ -104,8 +113,9 @@ void CGUI_AdventureWin::SettingStatus() {
   SetText("HP_Total_Label", LanguageM::Format("모험HP총합", Util::ParseString(stats.hpSum)));
   SetText("PisicDef_Avrg_Label", LanguageM::Format("모험평균물리방어", Util::ParseString(stats.physicalDefense)));
   SetText("MagicDef_Avrg_Label", LanguageM::Format("모험평균마법방어", Util::ParseString(stats.magicDefense)));
-  SetText("Sight_Label", LanguageM::Format("모험시야거리", RoundToInt(stats.sightRange)));
-  SetText("Skill_Label", LanguageM::Format("모험스킬파워", RoundToInt(stats.skillPowerSum)));
+  // The texts of these two may also show a second figure, which ours leave out.
+  SetText("Sight_Label", LanguageM::Format("모험시야거리", RoundToInt(stats.sightRange), kSecondFigure));
+  SetText("Skill_Label", LanguageM::Format("모험스킬파워", RoundToInt(stats.skillPowerSum), kSecondFigure));
   SetText("Msg_Label", LanguageM::GetTextValue(RatingKey(stats)));
 }
 

@@ -39,6 +39,8 @@ class CGUI_AdventureWin : public INGUIWin {
   // Puts the hero into the slot that is being filled; 0 empties it.
   void SettingIconSprite(int uid);
   void RemoveSellHeroIcon(int uid);
+  // A hero that evolved or transcended keeps its place in the party, under the unique id of its new form.
+  void ReplaceHero(int oldUid, int newUid);
   void UpdateFatigueHero();
 
   // The run and the return (AdventureRun.cpp)

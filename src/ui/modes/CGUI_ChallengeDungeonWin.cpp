@@ -13,6 +13,7 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
 #include "stage/StageMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
 #include "ui/lobby/CGUI_HelpWin.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
@@ -180,8 +181,7 @@ void CGUI_ChallengeDungeonWin::OnClickBuyBtn() {
     player.SetPopupAndOpen("안내", LanguageM::GetTextValue("학원제패티켓구매팝업"),
                            {this, &CGUI_ChallengeDungeonWin::OnClickTicketBuy}, cancel, false);
   } else {
-    player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, cancel, false, false, true);
+    ShowJewelShortage("안내", ShortageWords::Shortage);
   }
 }
 

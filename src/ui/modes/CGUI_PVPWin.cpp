@@ -10,6 +10,7 @@
 #include "player/PlayerMgr.h"
 #include "protocol/Enums_generated.h"
 #include "stage/StageMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/items/CGUI_MagicWin.h"
 #include "ui/lobby/CGUI_BottomWin.h"
 #include "ui/lobby/CGUI_ClassRoomWin.h"
@@ -67,7 +68,7 @@ void CGUI_PVPWin::SetLocalizing() {
   const PlayerMgr& player = PlayerMgr::Inst();
   const int league = static_cast<int>(player.PVP_Rank);
   SetText("PVP_Title", LanguageM::Format("리그전정보", player.PVP_RemainPeriod));
-  SetText("Move_SkillSetting_Btn_Title", LanguageM::GetTextValue("방어") + "\n" + LanguageM::GetTextValue("마법선택"));
+  SetText("Move_SkillSetting_Btn_Title", LanguageM::GetTextValue("방어") + LanguageM::GetTextValue("마법선택"));
   SetText("DefenceGroup_Title", LanguageM::Format("리그방어 회수", PlayerMgr::GetLeagueName(player.PVP_Rank)));
   SetText("DefenceSuccess", LanguageM::Format("방어성공 설명", Constant::PVP_Defense_Reward_Score[league]));
   SetText("DefenceFailure", LanguageM::Format("방어실패 설명", Constant::PVP_Defense_Failue_Penalty[league]));
@@ -202,9 +203,7 @@ void CGUI_PVPWin::OnClickBuyBtn() {
   PlayerMgr& player = PlayerMgr::Inst();
   if (TicketStock::Duel().IsFull()) return ShowNotice("리그입장권최대");
   if (player.Dia() < Constant::PVPTicketPrice) {
-    return player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
-                                  {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup},
-                                  /*isone=*/false, /*isrefresh=*/false, /*isshortage=*/true);
+    return ShowJewelShortage("안내", ShortageWords::Shortage);
   }
   player.PlayMidAnimation();
   player.SetPopupAndOpen("안내", LanguageM::GetTextValue("티켓구매팝업"), {this, &CGUI_PVPWin::OnClickTicketBuy},

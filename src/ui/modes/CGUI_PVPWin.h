@@ -48,7 +48,8 @@ class CGUI_PVPWin : public INGUIWin {
 
   void SettingPopupAndOpen(WinType type, int dia, int score, int64_t brave);
   void SettingDefPopupAndOpen(int score, int64_t brave);
-  void SettingRewardPopupAndOpen(int leagueNum, int rank, PvpLeagueType league, LeagueReward reward,
+  // The season's wins and losses are taken but not shown.
+  void SettingRewardPopupAndOpen(int leagueNum, int win, int lose, int rank, PvpLeagueType league, LeagueReward reward,
                                  LeagueReward rankReward);
   // Brings the tabs back, and the ordinary stages after a fade.
   void LeaveDuel();

@@ -12,11 +12,6 @@ namespace {
 
 const engine::LayoutComponent<ChallengeCell> kInLayouts("ChallengeCell");
 
-std::string ElementSprite(ElementalType element) {
-  const bool hasBadge = element != ElementalType::None && element != ElementalType::Nature;
-  return hasBadge ? PlayerMgr::ConvertElementEnumToAttributeSpriteName(element) : "attribute_fire1";
-}
-
 }  // namespace
 
 void ChallengeCell::OnCreate() {
@@ -28,7 +23,7 @@ void ChallengeCell::Refresh() {
   SetKey("Hero_Name", hero.Name);
   SetSprite("Hero_Sprite", PlayerMgr::GetGradeBackSpriteName(hero.Rank));
   SetSprite("Hero_Icon", hero.Icon);
-  SetSprite("Hero_Element_Sprite", ElementSprite(hero.ElementalType));
+  SetSprite("Hero_Element_Sprite", ElementBadgeName(hero.ElementalType));
   SetSprite("Hero_AttackType_Sprite", AttackBadgeName(hero));
   SetText("Hero_Attak", ToText(hero.Attack));
   SetText("Hero_Defense", ToText(hero.MagicDefense + hero.PhysicalDefense));

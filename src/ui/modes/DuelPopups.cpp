@@ -100,8 +100,8 @@ void CGUI_PVPWin::CloseDefPopup() {
   ClosePopup("DefensePopup", &CGUI_PVPWin::CloseDefPopup);
 }
 
-void CGUI_PVPWin::SettingRewardPopupAndOpen(int leagueNum, int rank, PvpLeagueType league, LeagueReward reward,
-                                            LeagueReward rankReward) {
+void CGUI_PVPWin::SettingRewardPopupAndOpen(int leagueNum, int /*win*/, int /*lose*/, int rank, PvpLeagueType league,
+                                            LeagueReward reward, LeagueReward rankReward) {
   OpenPopup("RewardPopup", &CGUI_PVPWin::CloseRewardPopup);
   Hide("Spine");
   SetText("RewardPopup_Title", LanguageM::Format("리그전결과타이틀", leagueNum));

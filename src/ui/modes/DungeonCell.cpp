@@ -68,9 +68,9 @@ void DungeonCell::Refresh() {
 void DungeonCell::ShowGroup(const DBDungeonList& group) {
   SetSprite("Dungeon_Sprite", group.DungeonIcon);
   SetKey("Dungeon_Name", group.DungeonName);
-  const DungeonBan* ban = DungeonBan::Shown(group.BanElemental);
-  Show("DayLimitIcon", ban != nullptr);
-  if (ban) SetSprite("DayLimitIcon", ban->Icon);
+  // A nature ban has no icon of its own, and shows the one that the row has.
+  Show("DayLimitIcon", group.BanElemental != ElementalType::None && !PlayerMgr::Inst().IsDungeonFullOpen);
+  if (const DungeonBan* ban = DungeonBan::Shown(group.BanElemental)) SetSprite("DayLimitIcon", ban->Icon);
 
   for (int day = 1; const char* label : kDayLabels) {
     Find<engine::Label>(label)->Tint = IsOpenOn(group, day++) ? PossibleColor : DefaultColor;
@@ -96,9 +96,9 @@ void DungeonCell::OnclickListBtn() {
   const DBDungeonList& group = *m_Data->Group;
   PlayerMgr::Inst().DungeonMaxPage = group.TotalPage;
   const int page = CGUI_DungeonWin::GetOpenDungeonPage(group.Index);
-  Window<CGUI_DungeonWin>()->ScrollSetting(DungeonScrollType::Enter, group.Index, page);
+  if (const auto window = Window<CGUI_DungeonWin>()) window->ScrollSetting(DungeonScrollType::Enter, group.Index, page);
 }
 
 void DungeonCell::OnclickEnterBtn() {
-  Window<CGUI_DungeonWin>()->OpenEnterPopup(m_Data->Dungeon->Index);
+  if (const auto window = Window<CGUI_DungeonWin>()) window->OpenEnterPopup(m_Data->Dungeon->Index);
 }

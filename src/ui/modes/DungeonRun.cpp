@@ -37,7 +37,8 @@ std::string EventBonus(const char* sign, const DBDungeon& dungeon) {
   return sign + Util::ParseString(dungeon.RewordItems * event->eventValue / 100);
 }
 
-std::string StoneSprite(ElementalType element) {
+// The stone that a dungeon gives; one that names none shows fire.
+std::string RewardStoneSprite(ElementalType element) {
   return element == ElementalType::None ? "element_fire" : PlayerMgr::ConvertElementEnumToElementSpriteName(element);
 }
 
@@ -64,7 +65,7 @@ void CGUI_DungeonWin::OpenEnterPopup(int index) {
   SetKey("DungeonEnter_Popup_Title_Label", dungeon->DungeonName);
   SetKey("DungeonEnter_Popup_Boss_Info_Label", dungeon->BossInfo);
   ShowBoss("DungeonEnter_Popup", *dungeon);
-  SetSprite("DungeonEnter_Popup_Reword_Sprite", StoneSprite(dungeon->RewordElemental));
+  SetSprite("DungeonEnter_Popup_Reword_Sprite", RewardStoneSprite(dungeon->RewordElemental));
   SetText("DungeonEnter_Popup_Reword_Label", Util::ParseString(dungeon->RewordItems));
   SetText("DungeonEnter_Popup_Reword_Plus_Label", BuffBonus("+", *dungeon));
   SetText("DungeonEnter_Popup_Event_Label", EventBonus("+", *dungeon));
@@ -180,7 +181,7 @@ void CGUI_DungeonWin::OpenReword(bool iswin) {
   const DBDungeon* dungeon = field::CurrentDungeon();
   if (!dungeon) return;
   SetKey("DungeonReword_Popup_Title_Label", dungeon->DungeonName);
-  SetSprite("Elelmental_Sprite", StoneSprite(dungeon->RewordElemental));
+  SetSprite("Elelmental_Sprite", RewardStoneSprite(dungeon->RewordElemental));
   if (iswin) ShowStonesWon(*dungeon);
 }
 

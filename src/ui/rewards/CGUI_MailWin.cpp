@@ -40,7 +40,7 @@ void CGUI_MailWin::Open() {
 }
 
 void CGUI_MailWin::Close() {
-  if (const auto magic = Window<CGUI_MagicWin>()) magic->RefreshRows();
+  if (const auto magic = Window<CGUI_MagicWin>()) magic->UpdateAllCellData();
   PlayerMgr::Inst().RemoveBack({this, &CGUI_MailWin::Close});
   MailList.clear();
   INGUIWin::Close();

@@ -87,5 +87,5 @@ void MailCell::Refresh() {
 
 void MailCell::OnClickTakeBtn() {
   if (IsHeroReward(m_Data->RewardType) && !PlayerMgr::Inst().CheckRoomForHero()) return;
-  Window<CGUI_MailWin>()->SendTakeMail(m_Data->IdentificationCode);
+  if (const auto mail = Window<CGUI_MailWin>()) mail->SendTakeMail(m_Data->IdentificationCode);
 }

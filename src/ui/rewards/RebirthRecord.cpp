@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Shortage.h"
 #include "ui/rewards/CGUI_RebirthWin.h"
 #include "ui/rewards/RebirthEffect.h"
 
@@ -130,8 +131,7 @@ void CGUI_RebirthWin::OnClickChangeElementalBtn() {
     player.SetPopupAndOpen("안내", LanguageM::GetTextValue("환생속성변경"),
                            {this, &CGUI_RebirthWin::SendChangeElemetalPacket}, cancel, false);
   } else {
-    player.SetPopupAndOpen("안내", LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, cancel, false, false, true);
+    ShowJewelShortage("안내", ShortageWords::Shortage);
   }
 }
 

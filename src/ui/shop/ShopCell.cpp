@@ -93,7 +93,7 @@ class ShopCell : public ListRow<ShopCellDta> {
     if (row.GoodsType == GoodsType::ADV && player.GameTime < nextVideo) {
       return player.ShowNotice("상점", LanguageM::GetTextValue("광고시간대기"));
     }
-    Window<CGUI_ShopWin>()->OpenBuyPopUp(row);
+    if (const auto shop = Window<CGUI_ShopWin>()) shop->OpenBuyPopUp(row);
   }
 };
 

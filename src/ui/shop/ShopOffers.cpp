@@ -10,6 +10,7 @@
 #include "data/ShopRules.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
+#include "ui/common/Shortage.h"
 
 namespace shop {
 namespace {
@@ -25,9 +26,7 @@ void SpendJewels(const DBShop& row) {
   PlayerMgr& player = PlayerMgr::Inst();
   NetworkManager& network = NetworkManager::Inst();
   if (player.Dia() < row.Price) {
-    player.SetPopupAndOpen(LanguageM::GetTextValue("상점"), LanguageM::GetTextValue("보석이 부족합니다."),
-                           {&player, &PlayerMgr::AllBackClearEndMoveCashShop}, {&player, &PlayerMgr::ClosePopup}, false,
-                           false, true);
+    ShowJewelShortage(LanguageM::GetTextValue("상점"), ShortageWords::Shortage);
   } else if (row.ShopItemType == ShopItemType::Gold) {
     // Granted first, because the request reports the new balance.
     player.CheckPacage(row.Index);

@@ -1,0 +1,112 @@
+// How long a player's login waits on the server while another client sends requests as fast as it can, all on the
+// accounts' file as the server keeps it. The server serves its connections in turn, so the wait must stay short.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "base/Files.h"
+#include "protocol/Account_generated.h"
+#include "protocol/Messages.h"
+#include "protocol/ReceiveBuffer.h"
+#include "protocol/Stage_generated.h"
+#include "server/TcpServer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace NetCommon;
+
+constexpr double kMostLoginSeconds = 0.5;
+constexpr int kRequestsPerSend = 500;
+
+// A bare client on a blocking socket.
+class Client {
+ public:
+  explicit Client(int port) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    m_IsOpen = connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~Client() { close(m_Socket); }
+
+  bool Send(const std::vector<uint8_t>& bytes) {
+    return m_IsOpen && send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+
+  // Reads until a message of that kind has come, or the connection has ended.
+  bool Await(PacketID id) {
+    std::array<uint8_t, 16384> chunk;
+    while (m_IsOpen) {
+      while (m_Received.HavePacket()) {
+        if (m_Received.TakePacket().ID == id) return true;
+      }
+      const ssize_t size = recv(m_Socket, chunk.data(), chunk.size(), 0);
+      if (size <= 0) return false;
+      m_Received.DataReceive({chunk.data(), static_cast<size_t>(size)});
+    }
+    return false;
+  }
+
+  bool LogIn() {
+    return Send(Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20})) &&
+           Await(PacketID::ResponseLogin);
+  }
+
+  void Leave() { shutdown(m_Socket, SHUT_RDWR); }
+
+ private:
+  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  bool m_IsOpen = false;
+  ReceiveBuffer m_Received;
+};
+
+void LoginBesideAFlood(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  Client flood(running.Port());
+  if (!flood.LogIn()) return state.SkipWithError("the flooding client cannot log in");
+
+  std::vector<uint8_t> requests;
+  for (int stage = 2; stage < 2 + kRequestsPerSend; ++stage) {
+    const std::vector<uint8_t> frame = Frame(RequestC2SGold_StageT{.Stage = stage, .Gold = "1"});
+    requests.insert(requests.end(), frame.begin(), frame.end());
+  }
+  std::atomic<bool> isOver = false;
+  std::atomic<int> sends = 0;
+  std::jthread sending([&] {
+    while (!isOver && flood.Send(requests)) ++sends;
+  });
+  // Reads the answers, so that the server goes on serving the flood.
+  std::jthread reading([&] { flood.Await(PacketID::None); });
+  while (sends < 2) std::this_thread::yield();
+
+  std::vector<double> waits;
+  for (auto _ : state) {
+    Client player(running.Port());
+    const Clock::time_point start = Clock::now();
+    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
+    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(waits.back());
+  }
+  isOver = true;
+  flood.Leave();
+  sending.join();
+  reading.join();
+
+  std::ranges::sort(waits);
+  state.counters["median_s"] = waits[waits.size() / 2];
+  state.counters["worst_s"] = waits.back();
+  state.counters["flood_requests_sent"] = sends * kRequestsPerSend;
+  if (waits.back() > kMostLoginSeconds) state.SkipWithError("a login waited over half a second beside a flood");
+}
+BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
