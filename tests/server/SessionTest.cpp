@@ -153,7 +153,7 @@ TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
     damage(damaged);
     game.Accounts().Save(damaged);
     testing::internal::CaptureStderr();
-    EXPECT_NE(Snapshot().Result, PacketResult::Success) << expected;
+    EXPECT_EQ(Snapshot().Result, PacketResult::NotFoundAccount) << expected;
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::AllOf(testing::HasSubstr(Format("account {0}: {1},", session.accountPk, expected)),
                                testing::HasSubstr("not within")));
