@@ -22,7 +22,10 @@ check-style: deps
 	tools/check-floors
 
 # The leak checker cannot follow the software renderer's own threads either, and may crash at exit over them.
+# Nor can it always walk the thread-local blocks of the libraries that open at run time (sound, renderer): where one lies
+# is a matter of chance, and reading it crashed the checker at exit. Their blocks are left unwatched instead.
 check-asan: export LP_NUM_THREADS = 0
+check-asan: export ASAN_OPTIONS = intercept_tls_get_addr=0
 check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
 
