@@ -23,6 +23,9 @@ struct Limits {
   // Of messages that have not arrived whole, on all connections together. Beyond it, the connection that holds most of
   // them is dropped.
   size_t partialBytes = 32 << 20;
+  // Of answers that wait to be sent, on all connections together, and with the same remedy. One connection is cut off
+  // at a backlog of 8 MiB of its own.
+  size_t unsentBytes = 32 << 20;
   // A device makes one account at its first login.
   int newAccountsPerPeer = 3;
 };

@@ -35,6 +35,9 @@ constexpr size_t kMostUnsentBytes = 8 << 20;
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
 
+struct Connection;
+using ConnectionPtr = std::shared_ptr<Connection>;
+
 struct Connection {
   tcp::socket socket;
   std::string peer;  // its address, for the log
@@ -47,7 +50,14 @@ struct Connection {
   Bytes unsent;
 };
 
-using ConnectionPtr = std::shared_ptr<Connection>;
+size_t Partial(const ConnectionPtr& connection) {
+  return connection->received.Size();
+}
+
+// Bytes in flight still take room until the write completes.
+size_t Unsent(const ConnectionPtr& connection) {
+  return connection->sending.size() + connection->unsent.size();
+}
 
 std::string PeerOf(const tcp::socket& socket) {
   asio::error_code error;
@@ -193,7 +203,7 @@ class TcpServer::Listener {
     }
     Receive(*connection, {chunk.data(), size});
     if (connection->received.IsBroken()) Drop(connection, "it sent a frame of an impossible length");
-    if (m_PartialBytes > m_Limits.partialBytes) DropLargestHolder();
+    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(Partial, "unfinished message");
     if (!connection->socket.is_open()) return std::nullopt;
     return true;
   }
@@ -224,13 +234,10 @@ class TcpServer::Listener {
     return packet;
   }
 
-  void DropLargestHolder() {
-    const auto holdsLess = [](const ConnectionPtr& a, const ConnectionPtr& b) {
-      return a->received.Size() < b->received.Size();
-    };
-    const ConnectionPtr largest = *std::ranges::max_element(m_Connections, holdsLess);
-    Drop(largest,
-         Format("its unfinished message of {0} bytes passed the bound of all together", largest->received.Size()));
+  // For when all connections together hold too much: the one that holds most by `held` goes.
+  void DropLargest(size_t (*held)(const ConnectionPtr&), const char* what) {
+    const ConnectionPtr largest = *std::ranges::max_element(m_Connections, {}, held);
+    Drop(largest, Format("its {0} of {1} bytes passed the bound of all together", what, held(largest)));
   }
 
   // The older connection stays open: closing it would make a live client reconnect and take the account back.
@@ -245,18 +252,28 @@ class TcpServer::Listener {
     }
   }
 
-  static void Queue(Connection& connection, const Bytes& frame) {
+  // These three keep the count of the bytes that wait to be sent, which only open connections hold.
+  void Queue(Connection& connection, const Bytes& frame) {
+    if (!connection.socket.is_open()) return;
     connection.unsent.insert(connection.unsent.end(), frame.begin(), frame.end());
+    m_UnsentBytes += frame.size();
   }
 
   void Flush(const ConnectionPtr& connection) {
     if (connection->unsent.size() > kMostUnsentBytes) return Drop(connection, "it does not read its answers");
+    if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(Unsent, "unread answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
     connection->sending.swap(connection->unsent);
     // A failed write closes nothing: requests that arrived before the client left are still to be handled.
     asio::async_write(connection->socket, asio::buffer(connection->sending),
                       [this, connection](asio::error_code, size_t) {
-                        connection->sending.clear();
+                        if (connection->socket.is_open()) m_UnsentBytes -= connection->sending.size();
+                        // The room that a large backlog took is let go, or the connection would keep it.
+                        if (connection->sending.capacity() > kBytesPerRead) {
+                          connection->sending = {};
+                        } else {
+                          connection->sending.clear();
+                        }
                         Flush(connection);
                       });
   }
@@ -272,6 +289,9 @@ class TcpServer::Listener {
     connection->socket.close(ignored);
     m_PartialBytes -= connection->received.Size();
     connection->received = {};
+    // What is in flight is let go once the write has been cut short.
+    m_UnsentBytes -= Unsent(connection);
+    connection->unsent = {};
     m_Connections.remove(connection);
   }
 
@@ -284,6 +304,7 @@ class TcpServer::Listener {
   bool m_IsWatchingLogins = false;
   std::list<ConnectionPtr> m_Connections;
   size_t m_PartialBytes = 0;
+  size_t m_UnsentBytes = 0;
   int m_Port = 0;
   std::thread m_Thread;
 };

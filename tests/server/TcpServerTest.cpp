@@ -22,7 +22,9 @@ namespace {
 // A blocking client.
 class Peer {
  public:
-  explicit Peer(int port) {
+  // A small receive buffer keeps the system from taking up much of what the server sends.
+  explicit Peer(int port, int receiveBuffer = 0) {
+    if (receiveBuffer > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const timeval patience{60, 0};
@@ -135,6 +137,23 @@ TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
 
   modest.Send(std::span(login).last(1));
   EXPECT_TRUE(modest.Await(PacketID::ResponseLogin));
+  EXPECT_TRUE(player.IsServed());
+}
+
+// Answers of about 7 MB, more than the system takes up yet less than one connection may leave unread.
+TEST(TcpServer, UnreadAnswersHoldOnlySoMuchInAll) {
+  TcpServer running({.limits = {.unsentBytes = 100'000}});
+  Peer player(running.Port());
+  player.LogIn("");
+  Peer greedy(running.Port(), 4096);
+  greedy.LogIn("");
+  Bytes requests;
+  for (int request = 0; request < 3000; ++request) {
+    const Bytes frame = Frame(RequestUserInfoT{});
+    requests.insert(requests.end(), frame.begin(), frame.end());
+  }
+  greedy.Send(requests);
+  EXPECT_FALSE(greedy.Await(PacketID::None));
   EXPECT_TRUE(player.IsServed());
 }
 
