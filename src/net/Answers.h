@@ -69,7 +69,7 @@ std::optional<BigInteger> ReadAmount(const flatbuffers::String* text);
 void TakeMedalBalance(const flatbuffers::String* text);
 // Makes `jewels` the balance, and redraws its displays.
 void TakeJewelBalance(int jewels);
-// The same, and also redraws the jobs window's jewel cover, for the shop's and the minigames' answers.
+// The same, and also redraws the jobs window's jewel cover.
 void TakeJewelBalanceAndJobCover(int jewels);
 // Lights the mail icon of the HUD.
 void MarkNewMail();

@@ -155,8 +155,7 @@ void OnInviteReward(const ResponseFBInviteReward& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.FBInviteCount = answer.FBInviteCount();
   player.ShowNotice("알림", LanguageM::Format("페북초대보상", int64_t{answer.RemainJewel()} - player.Dia()));
-  player.SetDia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
 }
 
 void RewardTutorial(int jewels) {

@@ -29,8 +29,7 @@ void TakeOffers(const ResponseShakeItemMarket& answer) {
   player.List_ItemShop.clear();
   player.ItemChangeTime = DateTime(answer.ShakeTime()).AddSeconds(Constant::ItemChangeTimeSec);
   // Whatever the category, the paid refresh has been charged.
-  player.SetDia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
   if (answer.Category() != MatterType::Item_Artifact) return;
   for (const int id : OrEmpty(answer.MarketInfo())) player.InputItemToShop(id);
 }
@@ -67,16 +66,14 @@ void OnReinforceItem(const ResponseReinforceItem& answer) {
 void OnBuyItemSlot(const ResponseBuyItemSlot& answer) {
   Retention("BuyItemSlot");
   PlayerMgr::Inst().Max_Inventory_Slot = answer.SlotAmonut();
-  PlayerMgr::Inst().Dia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalance(answer.RemainJewel());
   RefreshItemWindow();
 }
 
 void OnBuyItemWaitSlot(const ResponseBuyItemWaitSlot& answer) {
   Retention("BuyItemWaitSlot");
   PlayerMgr::Inst().Max_Storage_Slot = answer.WaitSlotAmount();
-  PlayerMgr::Inst().SetDia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalanceAndJobCover(answer.RemainJewel());
   RefreshItemWindow();
 }
 

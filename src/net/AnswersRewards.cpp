@@ -209,8 +209,7 @@ void OnAutoAlba(const ResponseAutoAlba& answer) {
   if (!Refused(answer.Result())) {
     // A stage card may have automated the job while the answer was on its way.
     if (jobs && PlayerMgr::Inst().AutoQuestIndex() <= answer.Id()) jobs->ServerAutoQuest(answer.Id(), true);
-    PlayerMgr::Inst().SetDia(answer.RemainJewel());
-    CNGUIManager::GetInstance().RefreshUIDia();
+    TakeJewelBalanceAndJobCover(answer.RemainJewel());
   }
   if (jobs) jobs->SettleAutoQuest();
 }

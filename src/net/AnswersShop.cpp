@@ -92,8 +92,7 @@ void OnBuyInCourageShop(const ResponseBuyInCourageShop& answer) {
   PlayerMgr& player = PlayerMgr::Inst();
   player.DailyGachaTime = DateTime(answer.RemainDailyGachaTime());
   player.DailyGachaInit();
-  player.Dia(answer.RemainJewel());
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalance(answer.RemainJewel());
   player.Brave = answer.ReaminCourage();
   CNGUIManager::GetInstance().RefreshUIBrave();
   PlayDraw(answer.RemainCouragePoint(), answer.ProductID(), answer.NewUID(), true);

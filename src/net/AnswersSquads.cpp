@@ -96,8 +96,7 @@ void OnCollection(const ResponseCollection& answer) {
 
 void FinishSlotPurchase(std::string_view event, int remainJewel) {
   engine::Analytics::Retention(event);
-  PlayerMgr::Inst().SetDia(remainJewel);
-  CNGUIManager::GetInstance().RefreshUIDia();
+  TakeJewelBalanceAndJobCover(remainJewel);
   if (const auto window = Window<CGUI_HeroWin>()) {
     window->SlotPopupClose();
     window->SetHeroSlotLabel();

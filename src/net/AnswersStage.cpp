@@ -27,8 +27,7 @@ void OnOpenChestBox(const ResponseOpenChestBox& answer) {
   if (isGold) {
     player.SetGold(GoodsType::Gold, SpendType::Plus, ReadAmount(answer.PlusGold()).value_or(0));
   } else {
-    player.SetDia(answer.RemainJewel());
-    CNGUIManager::GetInstance().RefreshUIDia();
+    TakeJewelBalanceAndJobCover(answer.RemainJewel());
   }
   if (const auto box = NetworkManager::Inst().m_Fieldbox)
     box->ResponsePacket(isGold ? GoodsType::Gold : GoodsType::Dia);
