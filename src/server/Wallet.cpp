@@ -73,8 +73,12 @@ const BigInteger& MostGold() {
   return most;
 }
 
+bool IsReachableGold(const BigInteger& gold) {
+  return gold >= 0 && gold <= MostGold();
+}
+
 const BigInteger& ReachableGold(const BigInteger& gold) {
-  Require(gold >= 0 && gold <= MostGold(), PacketResult::ErrorAction);
+  Require(IsReachableGold(gold), PacketResult::ErrorAction);
   return gold;
 }
 

@@ -23,7 +23,9 @@ inline constexpr int kMostGoldDigits = 100;
 // The largest figure of kMostGoldDigits digits.
 const BigInteger& MostGold();
 
-// Refuses with ErrorAction a figure that no play reaches: below 0, or above MostGold.
+// Whether play can bring the figure: from 0 to MostGold.
+bool IsReachableGold(const BigInteger& gold);
+// Refuses with ErrorAction a figure that no play reaches.
 const BigInteger& ReachableGold(const BigInteger& gold);
 // Reads gold as the client reports it: refuses a text that is no whole number with UnknownError, and then as
 // ReachableGold.

@@ -45,7 +45,7 @@ void TakeReport(Call& call, int stage, const std::string& goldText) {
 // Gold that was stored before reports were bounded comes within the bound, so that the account's answers fit again.
 void BoundStoredGold(Call& call) {
   BigInteger& gold = call.account.stage.gold;
-  if (gold >= 0 && gold <= MostGold()) return;
+  if (IsReachableGold(gold)) return;
   Logger::Error(Format("server: account {0} held gold that no play reaches; it now holds {1}", call.account.pk,
                        gold < 0 ? "none" : "the most there is"));
   gold = gold < 0 ? BigInteger() : MostGold();
