@@ -184,6 +184,9 @@ TEST_F(RenderTest, ANamedFaceDrawsItsOwnLettersAndBorrowsTheRest) {
     EXPECT_EQ(japanese.Advance(kept, 90), Font::Default().Advance(kept, 90));
   EXPECT_NE(japanese.Advance(U'日', 90), Font::Default().Advance(U'日', 90));
   EXPECT_FALSE(japanese.HasGlyph(U'ก'));
+  // What both draw from one file is one glyph in the atlas.
+  EXPECT_EQ(japanese.FileOf(U'W'), Font::Default().FileOf(U'W'));
+  EXPECT_NE(japanese.FileOf(U'日'), Font::Default().FileOf(U'日'));
 
   const Font* face = &Font::Default();
   AddSketch("text").draw = [&](Canvas& canvas) { canvas.DrawGlyph(U'日', {}, 90, {}, 0, *face); };

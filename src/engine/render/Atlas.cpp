@@ -82,7 +82,8 @@ const Region& Atlas::Picture(const Image& image, int halvings) {
 
 const Region& Atlas::Glyph(const Font& font, char32_t character, int size, int outline) {
   // A size is never 0, which keeps these keys apart from those of pictures. Characters take 21 bits.
-  const uint64_t key = uint64_t(size) << 48 | uint64_t(outline) << 32 | uint64_t(font.Id()) << 24 | character;
+  const uint64_t key =
+      uint64_t(size) << 48 | uint64_t(outline) << 32 | uint64_t(font.FileOf(character)) << 24 | character;
   auto entry = m_Entries.find(key);
   if (entry == m_Entries.end()) {
     const GlyphRaster glyph = RasteriseGlyph(font, character, size, outline);

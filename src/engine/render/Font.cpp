@@ -163,13 +163,19 @@ struct Font::Known {
   std::unordered_map<char32_t, Facts> facts;
 };
 
-Font::Font(int id, std::vector<std::string> files)
-    : m_Id(id), m_Files(std::move(files)), m_Known(std::make_unique<Known>()) {}
+Font::Font(std::vector<std::string> files) : m_Files(std::move(files)), m_Known(std::make_unique<Known>()) {
+  static std::vector<std::string> numbered;
+  for (const std::string& file : m_Files) {
+    auto found = std::ranges::find(numbered, file);
+    if (found == numbered.end()) found = numbered.insert(found, file);
+    m_FileNumbers.push_back(static_cast<int>(found - numbered.begin()));
+  }
+}
 
 Font::~Font() = default;
 
 const Font& Font::Default() {
-  static const Font font(0, kDefaultFiles);
+  static const Font font(kDefaultFiles);
   return font;
 }
 
@@ -182,8 +188,7 @@ const Font& Font::Named(std::string_view name) {
   files.insert(files.end(), kDefaultFiles.begin(), kDefaultFiles.end());
   // Opened now, so that a missing file is reported where it is asked for.
   FaceOf(files.front(), Use::Measuring);
-  const int id = static_cast<int>(named.size()) + 1;
-  return *named.emplace_back(std::string(name), std::unique_ptr<Font>(new Font(id, std::move(files)))).second;
+  return *named.emplace_back(std::string(name), std::unique_ptr<Font>(new Font(std::move(files)))).second;
 }
 
 int Font::OpenedFiles() {
@@ -207,6 +212,10 @@ const Font::Facts& Font::FactsOf(char32_t character) const {
                        &facts.advance);
   }
   return facts;
+}
+
+int Font::FileOf(char32_t character) const {
+  return m_FileNumbers[FactsOf(character).file];
 }
 
 bool Font::HasGlyph(char32_t character) const {

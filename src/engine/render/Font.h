@@ -32,20 +32,21 @@ class Font {
   static float Ascent(float size);
   static float LineHeight(float size);
 
-  // Small and unique, for the atlas's keys.
-  int Id() const { return m_Id; }
+  // Which file draws the character: small and unique, for the atlas's keys, so that fonts which draw a character
+  // from one file share its glyphs.
+  int FileOf(char32_t character) const;
 
   struct Facts;
 
  private:
   friend GlyphRaster RasteriseGlyph(const Font& font, char32_t character, int size, int outline);
 
-  Font(int id, std::vector<std::string> files);
+  explicit Font(std::vector<std::string> files);
   const Facts& FactsOf(char32_t character) const;
 
-  int m_Id;
-  // Its own file first, then those that stand behind it.
+  // Its own file first, then those that stand behind it, with their numbers among all files.
   std::vector<std::string> m_Files;
+  std::vector<int> m_FileNumbers;
   struct Known;
   std::unique_ptr<Known> m_Known;
 };
