@@ -23,11 +23,12 @@ struct Limits {
   // Of messages that have not arrived whole, on all connections together. Beyond it, the connection that holds most of
   // them is dropped.
   size_t partialBytes = 32 << 20;
-  // Of answers that wait to be sent, on all connections together, and with the same remedy. One connection is cut off
-  // at a backlog of 8 MiB of its own.
+  // Of answers that wait to be sent, on all connections together, and with the same remedy; and on one connection, a
+  // client that asks without ever reading, which is cut off.
   size_t unsentBytes = 32 << 20;
-  // A device makes one account at its first login.
-  int newAccountsPerPeer = 3;
+  size_t unsentBytesPerConnection = 8 << 20;
+  // A device makes one account at its first login. Counted on each connection, so a reconnection starts it again.
+  int newAccountsPerConnection = 3;
 };
 
 // All that a server takes from outside.

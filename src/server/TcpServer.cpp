@@ -12,7 +12,6 @@
 #include <future>
 #include <list>
 #include <optional>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -29,8 +28,6 @@ namespace {
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-// A client that asks without ever reading is cut off at this backlog.
-constexpr size_t kMostUnsentBytes = 8 << 20;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
@@ -42,21 +39,23 @@ struct Connection {
   tcp::socket socket;
   std::string peer;  // its address, for the log
   Clock::time_point opened = Clock::now();
-  // A connection that has logged in once is a player's, even after a newer login has taken the account.
+  // Since it opened, or since a newer login took its account.
+  Clock::time_point waitingSince = opened;
+  // Only a connection that has never logged in runs out of time to log in.
   bool hasLoggedIn = false;
   Session session;
   ReceiveBuffer received;
   Bytes sending;
   Bytes unsent;
+  // Its parts of the totals over all connections, which only Recount changes.
+  size_t partialBytes = 0;
+  size_t unsentBytes = 0;
 };
 
-size_t Partial(const ConnectionPtr& connection) {
-  return connection->received.Size();
-}
-
-// Bytes in flight still take room until the write completes.
-size_t Unsent(const ConnectionPtr& connection) {
-  return connection->sending.size() + connection->unsent.size();
+// Moves a connection's part of a total and the total together, so that the total is always the sum of the parts.
+void Move(size_t& total, size_t& part, size_t bytes) {
+  total = total - part + bytes;
+  part = bytes;
 }
 
 std::string PeerOf(const tcp::socket& socket) {
@@ -134,8 +133,20 @@ class TcpServer::Listener {
     WatchLogins();
   }
 
-  // In the order of their arrival.
+  // The connections without an account, the longest waiting first: those that have not logged in yet, and those
+  // whose account a newer login took, so that one account on many connections cannot fill the server.
   std::vector<ConnectionPtr> Waiting() const {
+    std::vector<ConnectionPtr> waiting;
+    for (const ConnectionPtr& connection : m_Connections) {
+      if (connection->session.accountPk == 0) waiting.push_back(connection);
+    }
+    std::ranges::stable_sort(waiting, {}, [](const ConnectionPtr& connection) { return connection->waitingSince; });
+    return waiting;
+  }
+
+  // In the order of their arrival. Those that a newer login logged out have no time limit: closing one would make a
+  // live client reconnect and take the account back.
+  std::vector<ConnectionPtr> NeverLoggedIn() const {
     std::vector<ConnectionPtr> waiting;
     for (const ConnectionPtr& connection : m_Connections) {
       if (!connection->hasLoggedIn) waiting.push_back(connection);
@@ -146,14 +157,14 @@ class TcpServer::Listener {
   // Wakes when the connection that has waited longest runs out of time.
   void WatchLogins() {
     if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
-    const std::vector<ConnectionPtr> waiting = Waiting();
+    const std::vector<ConnectionPtr> waiting = NeverLoggedIn();
     if (waiting.empty()) return;
     m_IsWatchingLogins = true;
     m_LoginTimer.expires_at(waiting.front()->opened + m_Limits.loginWait);
     m_LoginTimer.async_wait([this](asio::error_code error) {
       m_IsWatchingLogins = false;
       if (error) return;
-      for (const ConnectionPtr& connection : Waiting()) {
+      for (const ConnectionPtr& connection : NeverLoggedIn()) {
         if (Clock::now() - connection->opened >= m_Limits.loginWait) Drop(connection, "it did not log in in time");
       }
       WatchLogins();
@@ -201,9 +212,10 @@ class TcpServer::Listener {
       Close(connection);
       return std::nullopt;
     }
-    Receive(*connection, {chunk.data(), size});
+    connection->received.DataReceive({chunk.data(), size});
+    Recount(*connection);
     if (connection->received.IsBroken()) Drop(connection, "it sent a frame of an impossible length");
-    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(Partial, "unfinished message");
+    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished message");
     if (!connection->socket.is_open()) return std::nullopt;
     return true;
   }
@@ -218,26 +230,29 @@ class TcpServer::Listener {
     }
   }
 
-  // These two keep the count of the bytes that wait to be handled.
-  void Receive(Connection& connection, std::span<const uint8_t> bytes) {
-    m_PartialBytes -= connection.received.Size();
-    connection.received.DataReceive(bytes);
-    m_PartialBytes += connection.received.Size();
-  }
-
   Packet Take(Connection& connection) {
-    const size_t before = connection.received.Size();
     Packet packet = connection.received.TakePacket();
-    m_PartialBytes -= before - connection.received.Size();
     // The buffer keeps the room that a large message took, unless it is let go.
     if (packet.Message.size() > kBytesPerRead && connection.received.IsEmpty()) connection.received = {};
+    Recount(connection);
     return packet;
   }
 
-  // For when all connections together hold too much: the one that holds most by `held` goes.
-  void DropLargest(size_t (*held)(const ConnectionPtr&), const char* what) {
-    const ConnectionPtr largest = *std::ranges::max_element(m_Connections, {}, held);
-    Drop(largest, Format("its {0} of {1} bytes passed the bound of all together", what, held(largest)));
+  // The one place that changes the totals of bytes held, after anything that changes what a connection holds. Bytes in
+  // flight take room until the write completes; a closed connection holds nothing.
+  void Recount(Connection& connection) {
+    const bool open = connection.socket.is_open();
+    Move(m_PartialBytes, connection.partialBytes, open ? connection.received.Size() : 0);
+    Move(m_UnsentBytes, connection.unsentBytes, open ? connection.sending.size() + connection.unsent.size() : 0);
+  }
+
+  // For when all connections together hold too much: the one that holds most of `part` goes.
+  void DropLargest(size_t Connection::*part, const char* what) {
+    const auto largest = std::ranges::max_element(
+        m_Connections, {}, [part](const ConnectionPtr& connection) { return (*connection).*part; });
+    if (largest == m_Connections.end()) return;
+    const ConnectionPtr connection = *largest;
+    Drop(connection, Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
   // The older connection stays open: closing it would make a live client reconnect and take the account back.
@@ -247,27 +262,30 @@ class TcpServer::Listener {
     for (const ConnectionPtr& other : std::list(m_Connections)) {
       if (other.get() == &newest || other->session.accountPk != newest.session.accountPk) continue;
       other->session.accountPk = 0;
+      other->waitingSince = Clock::now();
       Queue(*other, Frame(notice));
       Flush(other);
     }
   }
 
-  // These three keep the count of the bytes that wait to be sent, which only open connections hold.
+  // Each Queue is followed by a Flush, which counts what it added.
   void Queue(Connection& connection, const Bytes& frame) {
     if (!connection.socket.is_open()) return;
     connection.unsent.insert(connection.unsent.end(), frame.begin(), frame.end());
-    m_UnsentBytes += frame.size();
   }
 
   void Flush(const ConnectionPtr& connection) {
-    if (connection->unsent.size() > kMostUnsentBytes) return Drop(connection, "it does not read its answers");
-    if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(Unsent, "unread answers");
+    Recount(*connection);
+    if (connection->unsent.size() > m_Limits.unsentBytesPerConnection) {
+      return Drop(connection, "it does not read its answers");
+    }
+    if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
     connection->sending.swap(connection->unsent);
-    // A failed write closes nothing: requests that arrived before the client left are still to be handled.
     asio::async_write(connection->socket, asio::buffer(connection->sending),
-                      [this, connection](asio::error_code, size_t) {
-                        if (connection->socket.is_open()) m_UnsentBytes -= connection->sending.size();
+                      [this, connection](asio::error_code error, size_t) {
+                        // The client has gone: what it still asked is dropped, since no answer would reach it.
+                        if (error) return Close(connection);
                         // The room that a large backlog took is let go, or the connection would keep it.
                         if (connection->sending.capacity() > kBytesPerRead) {
                           connection->sending = {};
@@ -287,11 +305,10 @@ class TcpServer::Listener {
     if (!connection->socket.is_open()) return;
     asio::error_code ignored;
     connection->socket.close(ignored);
-    m_PartialBytes -= connection->received.Size();
     connection->received = {};
     // What is in flight is let go once the write has been cut short.
-    m_UnsentBytes -= Unsent(connection);
     connection->unsent = {};
+    Recount(*connection);
     m_Connections.remove(connection);
   }
 

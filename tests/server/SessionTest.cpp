@@ -41,7 +41,7 @@ TEST_F(ServerTest, ALoginFindsOnlyItsOwnAccount) {
 
 TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
   // The fixture's login made the first.
-  for (int made = 1; made < Limits{}.newAccountsPerPeer; ++made) {
+  for (int made = 1; made < Limits{}.newAccountsPerConnection; ++made) {
     EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
   }
   EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::ErrorAction);

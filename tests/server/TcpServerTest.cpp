@@ -2,13 +2,19 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "base/Files.h"
@@ -19,6 +25,63 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
+// How long a test waits for what the server is sure to do, however slow the build and however busy the machine.
+constexpr std::chrono::seconds kPatience = 60s;
+
+// Stands in for the server's clock, which the server reads once for each request that it handles: counts those, and
+// can hold the server's thread inside one, so that whatever arrives meanwhile waits for it in the system's buffers.
+class Gate {
+ public:
+  std::function<DateTime()> Clock() {
+    return [this] {
+      std::unique_lock lock(m_Mutex);
+      ++m_Handled;
+      if (m_IsClosed) {
+        m_IsHolding = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return !m_IsClosed; });
+        m_IsHolding = false;
+      }
+      return DateTime::SystemUtcNow();
+    };
+  }
+
+  int Handled() {
+    const std::lock_guard lock(m_Mutex);
+    return m_Handled;
+  }
+
+  // The next request holds the server until Open.
+  void Close() {
+    const std::lock_guard lock(m_Mutex);
+    m_IsClosed = true;
+  }
+
+  void AwaitHolding() {
+    std::unique_lock lock(m_Mutex);
+    if (!m_Changed.wait_for(lock, kPatience, [this] { return m_IsHolding; })) {
+      ADD_FAILURE() << "the server took no request to hold";
+    }
+  }
+
+  void Open() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_IsClosed = false;
+    }
+    m_Changed.notify_all();
+  }
+
+ private:
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  int m_Handled = 0;
+  bool m_IsClosed = false;
+  bool m_IsHolding = false;
+};
+
 // A blocking client.
 class Peer {
  public:
@@ -27,12 +90,44 @@ class Peer {
     if (receiveBuffer > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const timeval patience{60, 0};
+    const timeval patience{kPatience.count(), 0};
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   }
   ~Peer() { close(m_Socket); }
 
   void Send(std::span<const uint8_t> bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  // Until the server's system has taken all that was sent, which it does whether or not the server reads it.
+  void AwaitDelivered() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    int queued = 0;
+    while (ioctl(m_Socket, SIOCOUTQ, &queued) == 0 && queued > 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the server's system did not take all that was sent";
+        return;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  // Until the server closes the connection, reading nothing of what it sent.
+  bool AwaitHangUp() {
+    pollfd polled{m_Socket, POLLRDHUP, 0};
+    int ready = 0;
+    while ((ready = poll(&polled, 1, std::chrono::milliseconds(kPatience).count())) < 0 && errno == EINTR) {
+    }
+    if (ready == 1) return true;
+    ADD_FAILURE() << "the server does not close the connection";
+    return false;
+  }
+
+  // At once, as a client that quits does: with a reset, whatever remains to be read.
+  void Leave() {
+    const linger now{1, 0};
+    setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(m_Socket);
+    m_Socket = -1;
+  }
 
   // The next message with that identifier; nothing once the connection is closed.
   std::optional<Packet> Await(PacketID id) {
@@ -52,13 +147,25 @@ class Peer {
     return Await(PacketID::ResponseServerTime).has_value();
   }
 
-  // Sends byte by byte. An empty identifier makes a new account.
-  ResponseLoginT LogIn(const std::string& id) {
+  // Byte by byte. An empty identifier makes a new account.
+  void SendLogin(const std::string& id) {
     const RequestLoginT request{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20};
     for (const uint8_t& byte : Frame(request)) Send({&byte, 1});
+  }
+
+  // A login that is not answered yields an error.
+  ResponseLoginT AwaitLogin() {
     ResponseLoginT answer;
-    Read<ResponseLogin>(Await(PacketID::ResponseLogin).value().Message)->UnPackTo(&answer);
+    answer.Result = PacketResult::UnknownError;
+    if (const std::optional<Packet> packet = Await(PacketID::ResponseLogin)) {
+      Read<ResponseLogin>(packet->Message)->UnPackTo(&answer);
+    }
     return answer;
+  }
+
+  ResponseLoginT LogIn(const std::string& id) {
+    SendLogin(id);
+    return AwaitLogin();
   }
 
  private:
@@ -81,44 +188,82 @@ TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
             PacketResult::Success);
 }
 
+// The other login takes the flooding client's account, whose stage then tells how many of its reports came first.
 TEST(TcpServer, APeerThatSendsWithoutPauseHoldsUpNoOtherLogin) {
-  std::atomic<int> handled = 0;
-  TcpServer running({.utcNow = [&] {
-    ++handled;
-    return DateTime::SystemUtcNow();
-  }});
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock()});
   Peer busy(running.Port());
-  busy.LogIn("");
+  const std::string id = busy.LogIn("").Account->UID;
   constexpr int kRequests = 5000;
   Bytes stream;
   for (int stage = 2; stage < 2 + kRequests; ++stage) {
     const Bytes frame = Frame(RequestC2SGold_StageT{.Stage = stage, .Gold = "1"});
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
+  gate.Close();
   const std::jthread sender([&] { busy.Send(stream); });
-  while (handled < 100) std::this_thread::yield();
-
-  const int before = handled;
+  gate.AwaitHolding();
+  // However the threads run from here, the server finds the login waiting beside the flood.
   Peer other(running.Port());
-  EXPECT_EQ(other.LogIn("").Result, PacketResult::Success);
-  EXPECT_LT(handled - before, kRequests / 4);
+  other.SendLogin(id);
+  other.AwaitDelivered();
+  gate.Open();
+
+  const ResponseLoginT login = other.AwaitLogin();
+  ASSERT_EQ(login.Result, PacketResult::Success);
+  EXPECT_LT(login.UserBaseInfo->Stage - 1, kRequests / 4) << "reports served before the other login";
 }
 
 // Each limit with a small figure: connections in all, those that wait for a login, and how long they may wait.
 TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
-  TcpServer running({.limits = {.peers = 3, .waitingPeers = 2, .loginWait = std::chrono::seconds(2)}});
-  Peer first(running.Port());
-  Peer second(running.Port());
-  Peer third(running.Port());
-  EXPECT_FALSE(first.Await(PacketID::ResponseLogin)) << "the longest waiting gives way";
-  EXPECT_EQ(second.LogIn("").Result, PacketResult::Success);
-  Peer fourth(running.Port());
-  Peer fifth(running.Port());
-  EXPECT_FALSE(fifth.Await(PacketID::ResponseLogin)) << "beyond the connections in all";
+  {
+    TcpServer running({.limits = {.peers = 3, .waitingPeers = 2, .loginWait = {}}});
+    Peer first(running.Port());
+    Peer second(running.Port());
+    Peer third(running.Port());
+    EXPECT_FALSE(first.Await(PacketID::ResponseLogin)) << "the longest waiting gives way";
+    EXPECT_EQ(second.LogIn("").Result, PacketResult::Success);
+    Peer fourth(running.Port());
+    Peer fifth(running.Port());
+    EXPECT_FALSE(fifth.Await(PacketID::ResponseLogin)) << "beyond the connections in all";
+    EXPECT_TRUE(third.IsServed());
+    EXPECT_TRUE(fourth.IsServed());
+  }
+  // The player's login is held on the server's thread until the other connection is there, so that however long either
+  // takes, the player logs in before its time is out.
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.loginWait = 2s}});
+  gate.Close();
+  Peer player(running.Port());
+  player.SendLogin("");
+  gate.AwaitHolding();
+  Peer idle(running.Port());
+  gate.Open();
+  EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
+  EXPECT_FALSE(idle.Await(PacketID::ResponseLogin)) << "out of time";
+  EXPECT_TRUE(player.IsServed());
+}
 
-  EXPECT_FALSE(third.Await(PacketID::ResponseLogin)) << "out of time";
-  EXPECT_FALSE(fourth.Await(PacketID::ResponseLogin)) << "out of time";
-  EXPECT_TRUE(second.IsServed());
+// A connection that a newer login has logged out stays open for its client, and gives way as one that has not logged in
+// does.
+TEST(TcpServer, OneAccountOnEveryConnectionLeavesRoomForOthers) {
+  TcpServer running({.limits = {.peers = 4, .waitingPeers = 2}});
+  std::list<Peer> connections;
+  std::string id;
+  for (int connection = 0; connection < 8; ++connection) {
+    const ResponseLoginT login = connections.emplace_back(running.Port()).LogIn(id);
+    ASSERT_EQ(login.Result, PacketResult::Success) << "connection " << connection << " of one account";
+    id = login.Account->UID;
+  }
+  Peer& loggedOut = *std::prev(connections.end(), 2);
+  EXPECT_EQ(Read<NotifyErrorMsg>(loggedOut.Await(PacketID::NotifyErrorMsg).value().Message)->Result(),
+            PacketResult::DuplicateLogin);
+  EXPECT_TRUE(loggedOut.IsServed());
+  EXPECT_FALSE(connections.front().IsServed());
+
+  Peer other(running.Port());
+  EXPECT_EQ(other.LogIn("").Result, PacketResult::Success);
+  EXPECT_TRUE(connections.back().IsServed());
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
@@ -153,8 +298,39 @@ TEST(TcpServer, UnreadAnswersHoldOnlySoMuchInAll) {
     requests.insert(requests.end(), frame.begin(), frame.end());
   }
   greedy.Send(requests);
+  // Reading nothing until then, so that the answers pile up past the bound whatever the speed of either side.
+  EXPECT_TRUE(greedy.AwaitHangUp());
   EXPECT_FALSE(greedy.Await(PacketID::None));
   EXPECT_TRUE(player.IsServed());
+}
+
+// The requests are held on the server's thread until the client has gone, so that nearly all of them remain.
+TEST(TcpServer, DropsWhatAClientThatLeftStillAsked) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.peers = 1}});
+  Peer leaving(running.Port());
+  leaving.LogIn("");
+  constexpr int kRequests = 1000;
+  Bytes requests;
+  for (int request = 0; request < kRequests; ++request) {
+    const Bytes frame = Frame(RequestServerTimeT{});
+    requests.insert(requests.end(), frame.begin(), frame.end());
+  }
+  gate.Close();
+  leaving.Send(requests);
+  gate.AwaitHolding();
+  leaving.AwaitDelivered();
+  const int before = gate.Handled();
+  leaving.Leave();
+  gate.Open();
+
+  // Only one connection may be open, so one that is served shows that the server has closed the other.
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!Peer(running.Port()).IsServed()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the server keeps the connection of a client that left";
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_LT(gate.Handled() - before, kRequests / 2) << "requests handled after the client left";
 }
 
 TEST(TcpServer, BlamesTheDatabaseNotThePortForAFolderThatIsAFile) {

@@ -1,5 +1,7 @@
-// How long a player's login waits on the server while another client sends requests as fast as it can, all on the
-// accounts' file as the server keeps it. The server serves its connections in turn, so the wait must stay short.
+// How long a player's login waits on the server beside a client that sends requests as fast as it can, and beside one
+// account that is logged in on as many connections as the server takes, all on the accounts' file as the server keeps
+// it. The server serves its connections in turn, and a connection that a newer login logged out gives way to a new
+// one, so the wait must stay short.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -10,6 +12,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <list>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,22 +47,28 @@ class Client {
   }
 
   // Reads until a message of that kind has come, or the connection has ended.
-  bool Await(PacketID id) {
+  std::optional<Packet> Await(PacketID id) {
     std::array<uint8_t, 16384> chunk;
     while (m_IsOpen) {
       while (m_Received.HavePacket()) {
-        if (m_Received.TakePacket().ID == id) return true;
+        if (Packet packet = m_Received.TakePacket(); packet.ID == id) return packet;
       }
       const ssize_t size = recv(m_Socket, chunk.data(), chunk.size(), 0);
-      if (size <= 0) return false;
+      if (size <= 0) return std::nullopt;
       m_Received.DataReceive({chunk.data(), static_cast<size_t>(size)});
     }
-    return false;
+    return std::nullopt;
   }
 
-  bool LogIn() {
-    return Send(Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20})) &&
-           Await(PacketID::ResponseLogin);
+  // The account's identifier; nothing when the login is not answered. An empty one makes a new account.
+  std::optional<std::string> LogIn(const std::string& id = "") {
+    if (!Send(
+            Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20})))
+      return std::nullopt;
+    const std::optional<Packet> answer = Await(PacketID::ResponseLogin);
+    const ResponseLogin* login = answer ? Read<ResponseLogin>(answer->Message) : nullptr;
+    if (!login || login->Result() != PacketResult::Success) return std::nullopt;
+    return login->Account()->UID()->str();
   }
 
   void Leave() { shutdown(m_Socket, SHUT_RDWR); }
@@ -108,5 +119,32 @@ void LoginBesideAFlood(benchmark::State& state) {
   if (waits.back() > kMostLoginSeconds) state.SkipWithError("a login waited over half a second beside a flood");
 }
 BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void LoginBesideOneAccountOnEveryConnection(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  std::list<Client> account;
+  const std::optional<std::string> id = account.emplace_back(running.Port()).LogIn();
+  if (!id) return state.SkipWithError("the account cannot be made");
+  while (static_cast<int>(account.size()) < server::Limits{}.peers) {
+    if (!account.emplace_back(running.Port()).LogIn(*id)) return state.SkipWithError("the account cannot log in");
+  }
+
+  std::vector<double> waits;
+  for (auto _ : state) {
+    Client player(running.Port());
+    const Clock::time_point start = Clock::now();
+    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
+    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(waits.back());
+  }
+
+  std::ranges::sort(waits);
+  state.counters["median_s"] = waits[waits.size() / 2];
+  state.counters["worst_s"] = waits.back();
+  state.counters["account_connections"] = static_cast<double>(account.size());
+  if (waits.back() > kMostLoginSeconds) state.SkipWithError("a login waited over half a second");
+}
+BENCHMARK(LoginBesideOneAccountOnEveryConnection)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

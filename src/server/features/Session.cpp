@@ -30,7 +30,7 @@ std::string FreeNickname(Call& call) {
 }
 
 void MakeAccount(Call& call) {
-  const int most = call.options.limits.newAccountsPerPeer;
+  const int most = call.options.limits.newAccountsPerConnection;
   if (call.session.accountsMade >= most) {
     Logger::Error(Format("server: refused a new account to a connection that has made {0} already", most));
     Refuse(PacketResult::ErrorAction);
