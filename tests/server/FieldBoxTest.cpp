@@ -75,5 +75,20 @@ TEST_F(FieldBoxes, EachBoxThatAStageOffersIsPaidOnce) {
   EXPECT_EQ(OpenVideoBox(), PacketResult::AlreadyRewarded);
 }
 
+// A video that ends after a loss pays the box of the stage that was lost, and that stage offers no other: not when it
+// is reached and lost again, nor when it is tapped.
+TEST_F(FieldBoxes, ABoxLeftBehindIsPaidOnceHoweverOftenItsStageIsLeft) {
+  Reach(4);
+  for (int loss = 0; loss < 4; ++loss) {
+    Reach(3);
+    EXPECT_EQ(OpenVideoBox(), loss == 0 ? PacketResult::Success : PacketResult::AlreadyRewarded) << loss;
+    Reach(4);
+  }
+  EXPECT_EQ(TapBox(), PacketResult::AlreadyRewarded);
+  EXPECT_EQ(Stored().wallet.jewels, 20);
+  Reach(5);
+  EXPECT_EQ(TapBox(), PacketResult::Success);
+}
+
 }  // namespace
 }  // namespace server
