@@ -80,14 +80,17 @@ void RewardMedal(Call& call, const RequestRewardMedalT& request, ResponseRewardM
 }
 
 // Each box is paid once: the stage's own, or for a video, one left behind on the stage before. Tapping that box raised
-// the client's mark to its stage, and so does its video here, however the stage was left.
+// the client's mark to its stage, and so does its video here, however the stage was left. A video after a loss may
+// as well be for the stage that the loss led back to, when that one was passed by: then it pays that box first.
 void TakeBox(Call& call, int type) {
   StageState& state = call.account.stage;
-  if (type == kVideoBox && state.leftBoxStage > 0) {
+  const bool offered = state.current > state.boxStage;
+  const int left = state.leftBoxStage;
+  if (type == kVideoBox && left > 0 && !(offered && left > state.current)) {
     state.boxStage = std::max(state.boxStage, std::exchange(state.leftBoxStage, 0));
     return;
   }
-  Require(state.current > state.boxStage, PacketResult::AlreadyRewarded);
+  Require(offered, PacketResult::AlreadyRewarded);
   state.boxStage = state.current;
 }
 
