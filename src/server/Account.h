@@ -45,10 +45,10 @@ struct StageState {
   int medalFlags = 0;  // the stage medals and first-free goods that were taken
   // The field box, counted as the client counts it: only a stage above this one offers a box.
   int boxStage = 0;
-  // The stage before was left with its box unopened, which may yet be paid by its video.
-  bool boxLeftBehind = false;
+  // The stage before, when it was left with its box unopened, which may yet be paid by its video; else 0.
+  int leftBoxStage = 0;
 
-  STORED_FIELDS(gold, current, best, medalFlags, boxStage, boxLeftBehind)
+  STORED_FIELDS(gold, current, best, medalFlags, boxStage, leftBoxStage)
 };
 
 struct Profile {

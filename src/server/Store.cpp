@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (pk INTEGER PRIMARY KEY, nickname TEXT COLLATE NOCASE, state TEXT);
   CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname);
   CREATE TABLE IF NOT EXISTS credentials (kind INTEGER, digest TEXT, pk INTEGER, PRIMARY KEY (kind, digest));
+  CREATE TABLE IF NOT EXISTS nickname_counts (prefix TEXT PRIMARY KEY, next INTEGER);
 )";
 
 // Names the part of the path that stands in the way, which the file system's own message does not.
@@ -101,6 +103,16 @@ std::optional<int> Store::FindNickname(std::string_view nickname) {
   return RunForNumber("SELECT pk FROM accounts WHERE nickname = ?", {nickname});
 }
 
+std::string Store::FreeNumberedNickname(std::string_view prefix, int least) {
+  const std::optional<int> counted = RunForNumber("SELECT next FROM nickname_counts WHERE prefix = ?", {prefix});
+  for (int number = std::max(least, counted.value_or(least));; ++number) {
+    std::string nickname = Format("{0}{1}", prefix, number);
+    if (FindNickname(nickname)) continue;
+    Run("INSERT OR REPLACE INTO nickname_counts VALUES (?, ?)", {prefix, number + 1});
+    return nickname;
+  }
+}
+
 std::optional<int> Store::FindCredential(Credential kind, std::string_view secret) {
   return RunForNumber("SELECT pk FROM credentials WHERE kind = ? AND digest = ?",
                       {static_cast<int>(kind), Cryptography::Sha256Hex(secret)});
@@ -115,6 +127,7 @@ void Store::RemoveCredentials(Credential kind, int pk) {
 }
 
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {
+  ++m_Statements;
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(m_Database, sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -54,11 +55,17 @@ class Store {
   void Save(const Account& account);
   // The account of that nickname, whatever the case of its letters.
   std::optional<int> FindNickname(std::string_view nickname);
+  // `prefix` and the first number from `least` on that makes a nickname no account has. The store counts on from the
+  // last one that it gave, so that each number is looked at once, however many of them players have taken.
+  std::string FreeNumberedNickname(std::string_view prefix, int least);
 
   // Only a digest of each secret is kept.
   std::optional<int> FindCredential(Credential kind, std::string_view secret);
   void AddCredential(Credential kind, std::string_view secret, int pk);
   void RemoveCredentials(Credential kind, int pk);
+
+  // The statements run since the store was opened, by which tests see what a request costs.
+  int64_t Statements() const { return m_Statements; }
 
  private:
   using Value = std::variant<int, std::string_view>;
@@ -70,6 +77,7 @@ class Store {
 
   std::string m_File;
   sqlite3* m_Database = nullptr;
+  int64_t m_Statements = 0;
 };
 
 }  // namespace server

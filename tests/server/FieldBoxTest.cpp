@@ -75,5 +75,29 @@ TEST_F(FieldBoxes, EachBoxThatAStageOffersIsPaidOnce) {
   EXPECT_EQ(OpenVideoBox(), PacketResult::AlreadyRewarded);
 }
 
+// A video that ends after a loss pays the box of the stage that was lost, and that stage offers no other: not when it
+// is reached and lost again, nor when it is tapped.
+TEST_F(FieldBoxes, ABoxLeftBehindIsPaidOnceHoweverOftenItsStageIsLeft) {
+  const auto loseWatchAndWin = [this](int stage) {
+    Reach(stage - 1);
+    const PacketResult result = OpenVideoBox();
+    Reach(stage);
+    return result;
+  };
+  Reach(3);
+  Reach(4);
+  EXPECT_EQ(loseWatchAndWin(4), PacketResult::Success);
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(loseWatchAndWin(4), PacketResult::AlreadyRewarded) << again;
+  EXPECT_EQ(TapBox(), PacketResult::AlreadyRewarded);
+  EXPECT_EQ(Stored().wallet.jewels, 20);
+
+  // Stage 5 was passed by, so a video after the loss pays its box; the one that stage 6 left behind is paid once too.
+  Reach(6);
+  EXPECT_EQ(loseWatchAndWin(6), PacketResult::Success);
+  EXPECT_EQ(loseWatchAndWin(6), PacketResult::Success);
+  EXPECT_EQ(loseWatchAndWin(6), PacketResult::AlreadyRewarded);
+  EXPECT_EQ(Stored().wallet.jewels, 60);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,4 +1,6 @@
+#include "base/Format.h"
 #include "base/Text.h"
+#include "server/Store.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -51,6 +53,29 @@ TEST_F(Identity, NicknamesAreUniqueAndTenMinutesApart) {
   EXPECT_EQ(Rename("Cee"), NicknameTimeError);
   utcNow = utcNow.AddSeconds(1);
   EXPECT_EQ(Rename("BEE"), Success);
+}
+
+// Players may take the names that new accounts are to be given, in any case. Going past those once is enough: a later
+// new account costs the store no more than one on a fresh server.
+TEST_F(Identity, ANewAccountIsNamedWithoutLookingAgainAtNamesThatPlayersTook) {
+  const Store& store = game.Accounts();
+  const auto statementsOfANewAccount = [&] {
+    session = {};
+    const int64_t before = store.Statements();
+    BecomeAnotherPlayer();
+    return store.Statements() - before;
+  };
+  const int64_t usual = statementsOfANewAccount();
+  constexpr int kAhead = 200;
+  for (int player = 0; player < kAhead; ++player) {
+    statementsOfANewAccount();
+    ASSERT_EQ(Rename(Format("rookie{0}", session.accountPk + kAhead)), Success);
+  }
+  const int next = session.accountPk + 1;
+  statementsOfANewAccount();
+  EXPECT_EQ(Stored().profile.nickname, Format("Rookie{0}", next + kAhead));
+  EXPECT_EQ(statementsOfANewAccount(), usual);
+  EXPECT_EQ(Stored().profile.nickname, Format("Rookie{0}", next + kAhead + 1));
 }
 
 TEST_F(Identity, OnlyTheNewestSaveCodeLeadsToItsAccount) {

@@ -22,13 +22,6 @@ Credential CredentialOf(LoginSubType subtype) {
   return subtype == LoginSubType::Guest ? Credential::Guest : Credential::GamesService;
 }
 
-std::string FreeNickname(Call& call) {
-  for (int number = call.account.pk;; ++number) {
-    std::string nickname = "Rookie" + ToText(number);
-    if (!call.store.FindNickname(nickname)) return nickname;
-  }
-}
-
 void MakeAccount(Call& call) {
   const int most = call.options.limits.newAccountsPerConnection;
   if (call.session.accountsMade >= most) {
@@ -38,7 +31,7 @@ void MakeAccount(Call& call) {
   ++call.session.accountsMade;
   Account& account = call.account;
   account.pk = call.store.NewPk();
-  account.profile.nickname = FreeNickname(call);
+  account.profile.nickname = call.store.FreeNumberedNickname("Rookie", account.pk);
   account.profile.created = account.profile.lastActive = call.now;
   for (const Routes::Hook furnish : AllRoutes().onNewAccount) furnish(call);
   if (!call.options.preparedAccount.empty()) account.MergeJson(call.options.preparedAccount);

@@ -27,7 +27,7 @@ constexpr int kVideoBoxJewels = 20;
 // its video, whose reward comes after the stage.
 void LeaveStage(StageState& state, int next) {
   if (next == state.current) return;
-  state.boxLeftBehind = state.current > state.boxStage;
+  state.leftBoxStage = state.current > state.boxStage ? state.current : 0;
   if (next > state.current) state.boxStage = std::max(state.boxStage, state.current);
 }
 
@@ -79,11 +79,18 @@ void RewardMedal(Call& call, const RequestRewardMedalT& request, ResponseRewardM
   answer.RemainMedal = Gain(call, MatterType::Medal, reward->medals).ToString();
 }
 
-// Each box is paid once: the stage's own, or for a video, one left behind on the stage before.
+// Each box is paid once: the stage's own, or for a video, one left behind on the stage before. Tapping that box raised
+// the client's mark to its stage, and so does its video here, however the stage was left. A video after a loss may
+// as well be for the stage that the loss led back to, when that one was passed by: then it pays that box first.
 void TakeBox(Call& call, int type) {
   StageState& state = call.account.stage;
-  if (type == kVideoBox && std::exchange(state.boxLeftBehind, false)) return;
-  Require(state.current > state.boxStage, PacketResult::AlreadyRewarded);
+  const bool offered = state.current > state.boxStage;
+  const int left = state.leftBoxStage;
+  if (type == kVideoBox && left > 0 && !(offered && left > state.current)) {
+    state.boxStage = std::max(state.boxStage, std::exchange(state.leftBoxStage, 0));
+    return;
+  }
+  Require(offered, PacketResult::AlreadyRewarded);
   state.boxStage = state.current;
 }
 
