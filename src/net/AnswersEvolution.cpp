@@ -85,7 +85,7 @@ void Evolve(const ResponseTransHero& answer) {
   if (!form) return;
 
   ChangeForm(*old, answer.HeroUID(), *form, 0);
-  if (detail) detail->Redraw(answer.HeroUID());
+  if (detail) detail->Redraw(old->UID, answer.HeroUID());
   SoundMgr::Inst().PlayOneShot(SoundType::rebirth_start);
   StageMgr::Inst().EvolveFade([before = old->DB->Index, form] { PresentEvolution(before, form->Index); }, nullptr);
   if (const auto heroes = Window<CGUI_HeroWin>()) heroes->RefreshRows();

@@ -106,7 +106,7 @@ void PlayerMgr::ShowRetroTime() {
 
 void PlayerMgr::ChangeUIFont(engine::Label& label) {
   if (engine::Language() == "ja") {
-    if (!JapanFont) JapanFont = &engine::Font::Named("japanese");
+    if (!JapanFont) JapanFont = &engine::Font::EastAsian("japanese");
     label.Typeface = JapanFont;
   } else {
     if (!Koreafont) Koreafont = &engine::Font::Default();

@@ -58,7 +58,7 @@ void BubbleText::Show(const std::string& text, float showtime, int depth) {
   ShowTimer = showtime;
   m_Panel->Alpha = 1;
   m_Panel->SortingOrder = depth + kOrderAbove;
-  m_Text->Text(LanguageM::GetTextValue(text));
+  m_Text->Text(LanguageM::GetTextValueAndChangeFont(m_Text.Get(), text));
   m_bg->Size = m_Text->TextSize() + kPadding;
 }
 

@@ -174,9 +174,9 @@ TEST_F(RenderTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThemEvenly) {
 }
 
 // A face of its own, as Japanese takes, borrows from the default what it lacks, and keeps its glyphs apart.
-TEST_F(RenderTest, ANamedFaceDrawsItsOwnLettersAndBorrowsTheRest) {
-  const Font& japanese = Font::Named("japanese");
-  EXPECT_EQ(&Font::Named("japanese"), &japanese);
+TEST_F(RenderTest, AnEastAsianFaceDrawsItsOwnLettersAndBorrowsTheRest) {
+  const Font& japanese = Font::EastAsian("japanese");
+  EXPECT_EQ(&Font::EastAsian("japanese"), &japanese);
   EXPECT_FALSE(Font::Default().HasGlyph(U'々'));
   EXPECT_TRUE(japanese.HasGlyph(U'々'));
   EXPECT_TRUE(japanese.HasGlyph(U'갃'));
@@ -193,7 +193,7 @@ TEST_F(RenderTest, ANamedFaceDrawsItsOwnLettersAndBorrowsTheRest) {
   const Rect inDefault = InkOnScreen();
   face = &japanese;
   EXPECT_NE(InkOnScreen().Size(), inDefault.Size());
-  EXPECT_THROW(Font::Named("no-such-face"), std::exception);
+  EXPECT_THROW(Font::EastAsian("no-such-face"), std::exception);
 }
 
 // Codes and nicknames mix digits and capitals, and the face draws 0 much like O.

@@ -90,6 +90,7 @@ TEST(PackRigsTest, NamesTheFaultyLine) {
       {R"(<animation><leg rotate="1"/></animation>)", "no bone \"leg\""},
       {R"(<animation><pose like="rest"/></animation>)", "no pose \"rest\""},
       {R"(<animation length="1" events="2: hit"/>)", "too short"},
+      {R"(<animation length="-1"><pose at="-2" event="hit"/></animation>)", "length: must be above zero"},
       {R"(</rig><rig name="b"><bone picture="nothing"/>)", "nothing"},
       {R"(</rig><rig name="b" base="b">)", "its own base"},
       {R"(</rig><rig name="a">)", "also at"},

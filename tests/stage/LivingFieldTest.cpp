@@ -7,7 +7,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Layouts.h"
+#include "engine/platform/Texts.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/HitTest.h"
 #include "engine/widgets/Widgets.h"
@@ -224,6 +226,22 @@ TEST_F(LivingField, AReplacedLineNeverAppears) {
   player.Creatbubble(FirstHero(), "bubble.3", 2.5f, true);
   Play("wait 2.2\n expect key BubbleText bubble.3\n wait 0.5\n expect hidden BubbleText");
   EXPECT_FALSE(FirstHero().BubbleText);
+}
+
+TEST_F(LivingField, ABubbleSpeaksInTheFaceOfTheLanguage) {
+  GoTo(61);
+  const std::string language = engine::Language();
+  const auto face = [] {
+    PlayerMgr::Inst().Creatbubble(FirstHero(), "bubble.1", 5, true);
+    return FirstHero().BubbleText->Owner().Find<engine::Label>("Text")->Typeface;
+  };
+  engine::SetLanguage("ja");
+  const engine::Font* japanese = face();
+  EXPECT_NE(japanese, &engine::Font::Default());
+  EXPECT_TRUE(japanese->HasGlyph(U'日'));
+  engine::SetLanguage("en");
+  EXPECT_EQ(face(), &engine::Font::Default()) << "a bubble taken from the pool again";
+  engine::SetLanguage(language);
 }
 
 TEST_F(LivingField, NeighboursSayTheirLinesSideBySide) {

@@ -11,10 +11,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/HitTest.h"
 #include "engine/widgets/Listener.h"
+#include "engine/widgets/Widgets.h"
+#include "net/Answers.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "player/RecordLists.h"
 #include "playtest/Sight.h"
+#include "protocol/Heroes_generated.h"
 #include "support/PlayTest.h"
 #include "ui/common/HeroPassiveCell.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
@@ -52,6 +55,13 @@ class HeroDetailSlow : public PlayTest {
       const Ref<engine::Object> button = engine::World::Find("UI Root")->Find(path);
       engine::Listener::Of(button).OnClick(*button);
     }
+  }
+
+  template <class Message>
+  static void Receive(const Message& message) {
+    ReceiveBuffer buffer;
+    buffer.DataReceive(NetCommon::Frame(message));
+    AllAnswers().Dispatch(buffer.TakePacket());
   }
 
   // As the hero's unit has it; 0 while it is not on the field.
@@ -121,6 +131,23 @@ TEST_F(HeroDetailSlow, AnEvolutionThatIsRefusedOrLostCostsNothingAndCanBeTriedAg
   EXPECT_EQ(Record(kFifthGrade)->DB->Rank, 5);
   Click({"TicketEvolve_Btn"});
   Play("expect shown PublicPoup_Win");
+}
+
+TEST_F(HeroDetailSlow, AHeroThatEvolvesUnderANewIdShowsItsNewFormInTheWindow) {
+  OpenOn(kSpare);
+  const DBHero& before = *Record(kSpare)->DB;
+  const DBHero* form = DBMgr::Inst().Get<DBHero>(before.Evovle_Index);
+  ASSERT_TRUE(form);
+  ASSERT_NE(form->Icon, before.Icon);
+
+  constexpr int kNewUid = 900001;
+  Player().EvolveUid = kSpare;
+  Receive(NetCommon::ResponseTransHeroT{.HeroUID = kNewUid,
+                                        .HeroID = form->Index,
+                                        .RemainJewel = Player().Dia(),
+                                        .RemainTransTicket = static_cast<int16_t>(Player().EvolveTicket)});
+  const auto picture = Window<CGUI_HeroInfoWin>()->MemWin->Find<engine::Sprite>("HeroInfo_HeroSprite");
+  EXPECT_EQ(picture->SpriteName(), form->Icon);
 }
 
 TEST_F(HeroDetailSlow, TicketsTranscendWithoutMaterials) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/CNGUIManager.h"
@@ -93,7 +94,13 @@ TEST_F(LobbySlow, FiguresKeepToTheFloorAndTalkOneAtATime) {
   Enter("early", "ko");
   int bubblesSeen = 0;
   for (int line = 0; line < 20; ++line) {
-    Play("tap ClassRoom_Touch\n wait 4");
+    Play("tap ClassRoom_Touch");
+    // A line sorts the figures: the lower on the screen, the later in the tree, and so drawn over the others.
+    const std::vector<engine::Object*> figures = Floor()->Children();
+    EXPECT_TRUE(
+        std::ranges::is_sorted(figures, std::greater<>(), [](const auto* figure) { return figure->LocalPosition().y; }))
+        << "line " << line;
+    Play("wait 4");
     EXPECT_EQ(Floor()->GetAllBelow<LobbyTalk>().size(), 1u);
     if (const auto over = BubbleIsOverEveryFigure()) {
       EXPECT_TRUE(*over);

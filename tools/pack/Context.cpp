@@ -1,7 +1,6 @@
 #include "pack/Context.h"
 
 #include <fmt/format.h>
-#include <glib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,19 +8,13 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "core/Cryptography.h"
 
 namespace pack {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Digest(std::string_view text) {
-  const std::unique_ptr<gchar, decltype(&g_free)> digest(
-      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(text.data()), text.size()),
-      g_free);
-  return digest.get();
-}
 
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -71,7 +64,7 @@ void Context::Write(std::string_view path, std::string_view bytes) {
 }
 
 std::string Context::Cached(std::string_view key, const std::function<std::string()>& make) const {
-  const std::string digest = Digest(key);
+  const std::string digest = Cryptography::Sha256Hex(key);
   const fs::path file = m_Cache / digest.substr(0, 2) / digest.substr(2);
   if (auto bytes = Files::Read(file)) return std::move(*bytes);
   std::string bytes = make();

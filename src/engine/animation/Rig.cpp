@@ -71,6 +71,7 @@ const Rig* Rig::Get(std::string_view name, std::string_view skin) {
 }
 
 void Rig::Prefetch(std::string name, std::string animation) {
+  // The end of the run waits for them. The game reads a few rigs ahead, once, so the list stays short.
   static std::vector<std::future<void>> reading;
   reading.push_back(std::async(std::launch::async, [name = std::move(name), animation = std::move(animation)] {
     const Rig* rig = Get(name);

@@ -189,7 +189,11 @@ class Reader {
     RigAnimation& animation = StartAnimation(node.attribute("name").value());
     Approach usual = Approach::Linear;
     ForAttributes(node, [&](auto name, auto value) {
-      if (name == "length") animation.length = Number(value);
+      if (name == "length") {
+        animation.length = Number(value);
+        // Bones with a phase wrap around it.
+        if (animation.length <= 0) throw std::invalid_argument("must be above zero");
+      }
       if (name == "ease") usual = Ease(value);
       if (name == "events") {
         for (const TimedText& key : Keys(value, usual)) animation.events.push_back({key.time, key.value});

@@ -82,8 +82,8 @@ bool Draws(TTF_Font* face, char32_t character) {
 // The main face lacks the rarer Hangul syllables, which players may still put in their names.
 const std::vector<std::string> kDefaultFiles{"fonts/main.ttf", "fonts/fallback.ttf"};
 
-// What a named face is for: kana, kanji and their signs. Letters, digits and Hangul keep the default's look, whatever
-// the language, since a face made for those scripts sets Latin and Cyrillic in wide, thin cells.
+// What an East Asian face is for: kana, kanji and their signs. Letters, digits and Hangul keep the default's look,
+// whatever the language, since a face made for those scripts sets Latin and Cyrillic in wide, thin cells.
 bool IsEastAsian(char32_t character) {
   const bool isHangul =
       (character >= U'\u3130' && character <= U'\u318F') || (character >= U'가' && character <= U'\uD7FF');
@@ -179,7 +179,7 @@ const Font& Font::Default() {
   return font;
 }
 
-const Font& Font::Named(std::string_view name) {
+const Font& Font::EastAsian(std::string_view name) {
   static std::vector<std::pair<std::string, std::unique_ptr<Font>>> named;
   for (const auto& [each, font] : named) {
     if (each == name) return *font;

@@ -15,9 +15,9 @@ class Font {
  public:
   // Latin and Hangul, which every label starts with.
   static const Font& Default();
-  // The face "fonts/NAME.ttf" of the package, for kana and kanji, opened at its first use and kept for the run. The
-  // default draws everything else, and what the face lacks.
-  static const Font& Named(std::string_view name);
+  // The face "fonts/NAME.ttf" of the package, which draws only kana, kanji and their signs (from U+2E80, Hangul
+  // aside), opened at its first use and kept for the run. The default draws everything else, and what the face lacks.
+  static const Font& EastAsian(std::string_view name);
   // How many font files have been opened so far.
   static int OpenedFiles();
 

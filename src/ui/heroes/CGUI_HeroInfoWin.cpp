@@ -101,9 +101,9 @@ void CGUI_HeroInfoWin::SettingForTutorial() {
   PlayerMgr::Inst().AddBackEvent({this, &CGUI_HeroInfoWin::Close});
 }
 
-bool CGUI_HeroInfoWin::Redraw(int uid) {
+bool CGUI_HeroInfoWin::Redraw(int uid, int presentUid) {
   if (!HeroData || HeroData->UID != uid) return false;
-  SettingHeroInfomation(PresentRecord(uid));
+  SettingHeroInfomation(PresentRecord(presentUid));
   return HeroData != nullptr;
 }
 

@@ -24,7 +24,9 @@ class CGUI_HeroInfoWin : public INGUIWin {
   // Lets the back key close the window, even during a lesson.
   void SettingForTutorial();
   // Shows the hero's present record if the window is open on that hero, and tells whether it is.
-  bool Redraw(int uid);
+  bool Redraw(int uid) { return Redraw(uid, uid); }
+  // The same for a hero that has taken a new id: the window open on the old one shows the record of the new.
+  bool Redraw(int uid, int presentUid);
   // Answers that were due will never come, and the snapshot has replaced every record.
   void OnReconnected();
   void HeroInfoDia(const std::string& text);

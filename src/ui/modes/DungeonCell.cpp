@@ -29,7 +29,8 @@ constexpr const char* kEventTimeLabel = "Dungeon_Enter_Event_Time_Label ";
 constexpr Color DefaultColor{1, 1, 1, 1};
 constexpr Color PossibleColor{1, 0.76f, 0.13f, 1};
 
-// `day` counts from 1, Monday.
+// `day` counts from 1, Monday. A group without days would stay shut even while all are open, but the packer lets
+// none through.
 bool IsOpenOn(const DBDungeonList& group, int day) {
   return std::ranges::any_of(group.PossibleDay, [day](DayType possible) {
     return static_cast<int>(possible) == day || PlayerMgr::Inst().IsDungeonFullOpen;
