@@ -40,12 +40,14 @@ using nlohmann::json;
 // A sanitizer ends the program at once, so the case at hand is named from its last words.
 std::string caseAtHand;
 
+#ifdef VEDAN_SANITIZED
 // The server's complaints about the refused accounts are captured, and with them the sanitizer's last words.
 void NameCaseAtHand() {
   std::printf("%s\nwhile playing an account whose %s\n", testing::internal::GetCapturedStderr().c_str(),
               caseAtHand.c_str());
   std::fflush(stdout);
 }
+#endif
 
 // One way to spoil the stored text: a number, or the key of an int-keyed map, becomes another.
 struct Extreme {
