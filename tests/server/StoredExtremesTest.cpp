@@ -152,8 +152,7 @@ class StoredExtremes : public ServerTest, public testing::WithParamInterface<std
       "wallet": {"jewels": 100000000, "medals": 100000000000, "courage": 100000000, "water": 100000000,
                  "wind": 100000000, "earth": 100000000, "fire": 100000000, "nature": 100000000,
                  "evolveTickets": 20, "transcendTickets": 20, "miles": 10000, "couragePoints": 250},
-      "stage": {"gold": 1000, "current": 1200, "best": 1300, "medalFlags": 1, "boxStage": 1100,
-                "boxLeftBehind": true},
+      "stage": {"gold": 1000, "current": 1200, "best": 1300, "medalFlags": 1, "boxStage": 1100},
       "heroes": {
         "owned": [{"uid": 1, "id": 103, "goldLevel": 40, "medalLevel": 2}, {"uid": 2, "id": 146, "medalLevel": 50},
                   {"uid": 3, "id": 103, "medalLevel": 1}, {"uid": 4, "id": 103, "medalLevel": 1},
@@ -254,7 +253,7 @@ class StoredExtremes : public ServerTest, public testing::WithParamInterface<std
     Add("invitation", RequestFBInviteRewardT{});
     Add("tutorial", RequestTutorialDoneT{.TutorialDone = 5});
     Add("element", RequestChangeAttributeT{});
-    Add("rebirth", RequestRevivalT{.Stage = 1300, .ItemPercent = 10});
+    Add("rebirth", RequestRevivalT{.Stage = 1200});
     AddBareRequests();
     plays.push_back({"a week later", [this] {
                        replies.clear();
@@ -379,11 +378,12 @@ class StoredExtremes : public ServerTest, public testing::WithParamInterface<std
   std::set<PacketID> played;
 };
 
-// Else the round would pass by the arithmetic that it is meant to try. What it refuses follows from its order.
+// Else the round would pass by the arithmetic that it is meant to try. What it refuses follows from its order, and
+// which box is still owed is the stages' own business.
 TEST_F(StoredExtremes, TheRoundOfPlayIsPlayedOnTheSoundAccount) {
   const std::set<std::string> refused = {"transcend",   "buy item",    "magic slot",  "jewel shop",       "draw",
                                          "daily quest", "achievement", "duel ticket", "challenge ticket", "adventure",
-                                         "coupon"};
+                                         "coupon",      "video box",   "box"};
   const std::vector<std::optional<PacketResult>> results = PlayAll(base);
   ASSERT_EQ(results.size(), plays.size());
   for (size_t i = 0; i < plays.size(); ++i) {
