@@ -146,6 +146,11 @@ TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
       {"heroes.currentSquad is -1", [](Account& a) { a.heroes.currentSquad = -1; }},
       {"items.currentLoadout is 3", [](Account& a) { a.items.currentLoadout = 3; }},
       {"heroes.deckSlots is 11", [](Account& a) { a.heroes.deckSlots = 11; }},
+      {"challenge.set is 2147483647", [](Account& a) { a.challenge.set = std::numeric_limits<int>::max(); }},
+      {"challenge.started is 21", [](Account& a) { a.challenge.started = 21; }},
+      {"duel.score is -1", [](Account& a) { a.duel.score = -1; }},
+      {"magic.owned[0].level is 0", [](Account& a) { a.magic.owned.at(0).level = 0; }},
+      {"rebirth.attribute is 4", [](Account& a) { a.rebirth.attribute = 4; }},
   };
   const Account sound = Stored();
   for (const auto& [expected, damage] : damages) {
