@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using Opening = engine::SettingsStore::Opening;
@@ -154,6 +156,24 @@ TEST_F(SettingsTest, SetsItselfAsideToBeBroughtBack) {
   Reopen();
   EXPECT_EQ(store.secure.Text("AccountUID"), "guest-7");
   EXPECT_EQ(store.plain.Int("Stage"), 40);
+}
+
+// The key cannot be set aside as damaged, since somebody put that there, and a new key would lose the settings.
+TEST_F(SettingsTest, SaysWhatIsWrongWithAKeyThatIsNoFile) {
+  const std::pair<const char*, std::function<void()>> keys[] = {
+      {"a folder", [&] { fs::create_directory(key); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(key.c_str(), 0600), 0); }},
+      {"a device", [&] { fs::create_symlink("/dev/zero", key); }},
+  };
+  store.Close();
+  for (const auto& [what, make] : keys) {
+    SCOPED_TRACE(what);
+    fs::remove_all(key);
+    make();
+    EXPECT_THAT([&] { Reopen(); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(key.string()), HasSubstr(what))));
+    EXPECT_FALSE(fs::is_regular_file(key) || fs::exists(key.string() + ".damaged-1"));
+  }
 }
 
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {

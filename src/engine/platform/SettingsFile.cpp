@@ -31,6 +31,22 @@ fs::path SetAside(const fs::path& path, std::string_view why) {
   }
 }
 
+std::string_view NotAFile(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory:
+      return "a folder, not a file";
+    case fs::file_type::fifo:
+      return "a named pipe, not a file";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device, not a file";
+    case fs::file_type::socket:
+      return "a socket, not a file";
+    default:
+      return "not a file";
+  }
+}
+
 // The key is on the disk, whole, before anything is sealed with it.
 void CreateKey(const fs::path& path) {
   const std::string key = SecretBytes(kSealKeySize);
@@ -72,6 +88,15 @@ std::string Column(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 std::string LoadKey(const fs::path& path) {
+  // Only its status is looked at until it is known to be a file, since reading a named pipe would wait for a writer.
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (type == fs::file_type::none) {
+    throw std::runtime_error(fmt::format("Cannot read the key {}: {}", path.string(), error.message()));
+  }
+  if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+    throw std::runtime_error(fmt::format("The key {} cannot be read: it is {}", path.string(), NotAFile(type)));
+  }
   if (fs::exists(path) && fs::file_size(path) != kSealKeySize) {
     Logger::Error(
         fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path, "damaged").string()));
