@@ -176,6 +176,34 @@ TEST_F(SettingsTest, SaysWhatIsWrongWithAKeyThatIsNoFile) {
   }
 }
 
+// When the journal cannot follow the file, or no new file can be started, the file goes back and stays in use.
+TEST_F(SettingsTest, SetsNothingAsideWhenItCannotStartAfresh) {
+  const fs::path kept = file.string() + ".account-not-found-1";
+  const std::pair<const char*, std::function<void()>> obstacles[] = {
+      {"no new file", [] {}},
+      {"a folder where the journal would go", [&] { fs::create_directories(fs::path(kept.string() + "-wal") / "in"); }},
+  };
+  int stage = 0;
+  for (const auto& [obstacle, place] : obstacles) {
+    SCOPED_TRACE(obstacle);
+    store.plain.Set("Stage", ++stage);
+    ASSERT_TRUE(store.Commit());
+    place();
+    {
+      const FullDisk full(0);
+      EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
+    }
+    EXPECT_THAT(store.Trouble(), HasSubstr("cannot be set aside"));
+    EXPECT_FALSE(fs::is_regular_file(kept) || fs::is_regular_file(kept.string() + "-wal"));
+    EXPECT_EQ(store.plain.Int("Stage"), stage);
+    store.secure.Set("AccountUID", obstacle);
+    EXPECT_TRUE(store.Commit());
+    Reopen();
+    EXPECT_EQ(store.Opened(), Opening::Whole);
+    EXPECT_EQ(std::tuple(store.plain.Int("Stage"), store.secure.Text("AccountUID")), std::tuple(stage, obstacle));
+  }
+}
+
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {
   engine::SettingsStore second;
   EXPECT_THAT([&] { second.Open(folder.Path(), "other"); },
