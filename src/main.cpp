@@ -12,6 +12,7 @@
 #include "base/Text.h"
 #include "engine/assets/Layouts.h"
 #include "engine/assets/Package.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "server/TcpServer.h"
@@ -33,8 +34,22 @@ Endpoint ParseEndpoint(const std::string& text) {
   return endpoint;
 }
 
-// Without another server to play on, the game brings its own.
-engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<Endpoint> endpoint) {
+constexpr int kFailed = 1;
+
+// Until the game runs, what goes wrong is said in a box as well: started from a desktop menu, it has no terminal.
+bool Opened(std::future<void>& opening) {
+  try {
+    opening.get();
+    return true;
+  } catch (const std::exception& error) {
+    Logger::Error(error.what());
+    engine::Desktop::ShowError("Vedan cannot start", error.what());
+    return false;
+  }
+}
+
+// Without another server to play on, the game brings its own. Yields the exit status, or nothing for a restart.
+std::optional<int> Play(const std::filesystem::path& dataFolder, std::optional<Endpoint> endpoint) {
   engine::Package::Root();
   Game::Prepare();
   std::optional<server::TcpServer> localServer;
@@ -48,12 +63,16 @@ engine::Host::Exit Play(const std::filesystem::path& dataFolder, std::optional<E
       endpoint = {server::TcpServer::kLoopback, localServer->Port()};
     }
   });
+  bool opened = false;
   const engine::Host::Exit exit = engine::Host::Run("Vedan", [&] {
-    opening.get();
+    opened = Opened(opening);
+    if (!opened) return engine::Host::Quit();
     Game::Start(endpoint->host, endpoint->port);
   });
+  const bool failed = !opened || Game::ServerUnreachable();
   Game::Stop();
-  return exit;
+  if (exit == engine::Host::Exit::Restart) return std::nullopt;
+  return failed ? kFailed : 0;
 }
 
 }  // namespace
@@ -93,9 +112,10 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (dataFolder.empty()) dataFolder = Files::DataFolder();
-  if (Play(dataFolder, endpoint) == engine::Host::Exit::Restart) engine::Host::ExecuteAgain(argv);
-  return 0;
+  const std::optional<int> status = Play(dataFolder, endpoint);
+  if (!status) engine::Host::ExecuteAgain(argv);
+  return *status;
 } catch (const std::exception& error) {
   Logger::Error(error.what());
-  return 1;
+  return kFailed;
 }

@@ -40,6 +40,10 @@ void Start(const std::string& serverHost, int serverPort) {
   });
 }
 
+bool ServerUnreachable() {
+  return !NetworkManager::Inst().Unreachable().empty();
+}
+
 void Seed(uint64_t seed) {
   Random seeds(seed);
   for (Random* random : {&engine::Rng(), &Constant::staticRandom, &Util::staticRandom}) random->Seed(seeds.NextBits());

@@ -12,6 +12,9 @@ void Prepare();
 // Loads the title scene, which connects to that server. The settings store is open by now, and frames follow.
 void Start(const std::string& serverHost, int serverPort);
 
+// Whether the run ends because the title could not reach the server. Ask before Stop.
+bool ServerUnreachable();
+
 // Seeds every source of chance, so that a run can be repeated.
 void Seed(uint64_t seed);
 

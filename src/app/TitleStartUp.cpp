@@ -67,6 +67,7 @@ Task TitleSceneMain::LoadEndTwo() {
   co_await ResourcesMgr::Inst().AsycLoad();
   co_await ServerLogin();
   co_await ServerLoginEnd();
+  if (!NetworkManager::Inst().IsLogin) co_return;
   co_await ServerGetuserInfo();
   IsLoadGame = true;
   if (IsClick) FadeSoon();
@@ -101,12 +102,14 @@ Task TitleSceneMain::FirstLogin() {
 }
 
 Task TitleSceneMain::ServerLoginEnd() {
-  co_await PollUntil([] { return NetworkManager::Inst().IsLogin; });
+  NetworkManager& network = NetworkManager::Inst();
+  co_await network.AwaitStartUpAnswer(network.IsLogin, "login");
   co_await EndOfFrame();
 }
 
 Task TitleSceneMain::ServerGetuserInfo() {
-  NetworkManager::Inst().RequestUserInfo();
-  co_await PollUntil([] { return NetworkManager::Inst().IsGetUserInfo; });
+  NetworkManager& network = NetworkManager::Inst();
+  network.RequestUserInfo();
+  co_await network.AwaitStartUpAnswer(network.IsGetUserInfo, "request for the player's data");
   co_await EndOfFrame();
 }

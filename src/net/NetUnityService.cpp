@@ -7,6 +7,7 @@
 void NetUnityService::Connect(const std::string& host, int port) {
   m_TcpSession.reset();
   m_Buffer = {};
+  m_Failure.clear();
   m_AnswersAsked = m_AnswersQueued = m_AnswersArrived = 0;
   m_TcpSession.reset(new TcpSession(host, port, *this));
 }
@@ -54,6 +55,7 @@ void NetUnityService::OnClosed() {
 
 void NetUnityService::OnError(const std::string& reason) {
   Debug::LogError("the connection failed: " + reason);
+  m_Failure = reason;
   OnClosed();
 }
 

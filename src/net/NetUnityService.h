@@ -23,6 +23,9 @@ class NetUnityService : public engine::Component, private TcpSession::Listener {
 
   // Whether the socket thread has yet to queue an answer, or the outcome of Connect or Close.
   bool InFlight() const;
+  // Why the last session ended, in the system's words; empty when it closed without an error. It is set before the
+  // session's end is queued, so it can be read once that has been handed over.
+  const std::string& Failure() const { return m_Failure; }
 
   StatusChangedHandler AppCallbackOnStatusChanged;
   PacketHandler AppCallbackOnPacket;
@@ -43,5 +46,6 @@ class NetUnityService : public engine::Component, private TcpSession::Listener {
   int m_AnswersQueued = 0;  // the socket thread's
   std::atomic<int> m_AnswersArrived = 0;
   int m_AnswersAsked = 0;
+  std::string m_Failure;
   std::unique_ptr<TcpSession> m_TcpSession;  // last, so that its thread ends before the rest is destroyed
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BuildSettings.h"
@@ -62,6 +63,11 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void ReConnect();
   // Logs in with the games-service identifier or else the guest's. False, and nothing sent, when neither is stored.
   bool LoginWithStoredIdentity();
+  // The title's wait for the answer to its login or for the snapshot, which is as long as the reconnection's. When it
+  // runs out, the start-up ends as it does when the connection is lost.
+  engine::Task AwaitStartUpAnswer(const bool& answered, std::string_view question);
+  // Why the title could not reach the server, which ends the game with a failure; empty while nothing says so.
+  const std::string& Unreachable() const { return m_Unreachable; }
 
   // What the player is told (NetworkPopups.cpp). The last three values come only with a refused login.
 
@@ -188,6 +194,7 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
 
   void ForgetSession();
   void ReconnectFunc();
+  void CannotReach(std::string_view reason);
   engine::Task ServerLogin();
   engine::Task ServerGetuserInfo();
   // Waits in real seconds until `flag` is set, or the seconds counted in ReconnectTimmer pass `limit`.
@@ -201,4 +208,5 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   int ReconnectCount = 0;   // attempts since the last connect
   bool isresend = false;
   bool m_ToldWhyBlocked = false;
+  std::string m_Unreachable;
 };

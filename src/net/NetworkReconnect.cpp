@@ -1,9 +1,13 @@
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Poll.h"
 #include "net/NetEventManager.h"
+#include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
@@ -70,6 +74,8 @@ void NetworkManager::OnStatusChanged(NETWORK_EVENT status) {
   } else if (!IsReconnectIng && !IsQuit) {
     if (!InGameScene()) {
       NoGame = true;
+      const std::string& failure = m_GameServer->Failure();
+      CannotReach(failure.empty() ? "the server closed the connection" : Text::ToLower(failure));
     } else if (ReconnectCount >= kAttemptsBeforeAsking) {
       PlayerMgr::Inst().ClosePopup();
     }
@@ -119,6 +125,22 @@ bool NetworkManager::LoginWithStoredIdentity() {
 engine::Task NetworkManager::AwaitFlag(const bool& flag, int limit) {
   return engine::PollUntil([this, &flag, limit] { return flag || ++ReconnectTimmer > limit; },
                            engine::Wait::For::RealTime);
+}
+
+engine::Task NetworkManager::AwaitStartUpAnswer(const bool& answered, std::string_view question) {
+  ReconnectTimmer = 0;
+  co_await AwaitFlag(answered, kSecondsToBeAnswered);
+  if (answered) co_return;
+  CannotReach(Format("no answer to the {0} within {1} s", question, kSecondsToBeAnswered));
+  AbandonStartUp();
+}
+
+// Said on standard error however little the log shows, unless the player has been told another reason why the game
+// cannot start.
+void NetworkManager::CannotReach(std::string_view reason) {
+  if (m_ToldWhyBlocked || !m_Unreachable.empty()) return;
+  m_Unreachable = Format("cannot reach {0}:{1}: {2}", m_Host, m_Port, reason);
+  Logger::Error(m_Unreachable);
 }
 
 engine::Task NetworkManager::ServerLogin() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using Opening = engine::SettingsStore::Opening;
@@ -154,6 +156,52 @@ TEST_F(SettingsTest, SetsItselfAsideToBeBroughtBack) {
   Reopen();
   EXPECT_EQ(store.secure.Text("AccountUID"), "guest-7");
   EXPECT_EQ(store.plain.Int("Stage"), 40);
+}
+
+// The key cannot be set aside as damaged, since somebody put that there, and a new key would lose the settings.
+TEST_F(SettingsTest, SaysWhatIsWrongWithAKeyThatIsNoFile) {
+  const std::pair<const char*, std::function<void()>> keys[] = {
+      {"a folder", [&] { fs::create_directory(key); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(key.c_str(), 0600), 0); }},
+      {"a device", [&] { fs::create_symlink("/dev/zero", key); }},
+  };
+  store.Close();
+  for (const auto& [what, make] : keys) {
+    SCOPED_TRACE(what);
+    fs::remove_all(key);
+    make();
+    EXPECT_THAT([&] { Reopen(); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(key.string()), HasSubstr(what))));
+    EXPECT_FALSE(fs::is_regular_file(key) || fs::exists(key.string() + ".damaged-1"));
+  }
+}
+
+// When the journal cannot follow the file, or no new file can be started, the file goes back and stays in use.
+TEST_F(SettingsTest, SetsNothingAsideWhenItCannotStartAfresh) {
+  const fs::path kept = file.string() + ".account-not-found-1";
+  const std::pair<const char*, std::function<void()>> obstacles[] = {
+      {"no new file", [] {}},
+      {"a folder where the journal would go", [&] { fs::create_directories(fs::path(kept.string() + "-wal") / "in"); }},
+  };
+  int stage = 0;
+  for (const auto& [obstacle, place] : obstacles) {
+    SCOPED_TRACE(obstacle);
+    store.plain.Set("Stage", ++stage);
+    ASSERT_TRUE(store.Commit());
+    place();
+    {
+      const FullDisk full(0);
+      EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
+    }
+    EXPECT_THAT(store.Trouble(), HasSubstr("cannot be set aside"));
+    EXPECT_FALSE(fs::is_regular_file(kept) || fs::is_regular_file(kept.string() + "-wal"));
+    EXPECT_EQ(store.plain.Int("Stage"), stage);
+    store.secure.Set("AccountUID", obstacle);
+    EXPECT_TRUE(store.Commit());
+    Reopen();
+    EXPECT_EQ(store.Opened(), Opening::Whole);
+    EXPECT_EQ(std::tuple(store.plain.Int("Stage"), store.secure.Text("AccountUID")), std::tuple(stage, obstacle));
+  }
 }
 
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {

@@ -18,6 +18,13 @@ bool IsPresent() {
   return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
 }
 
+void ShowError(const std::string& title, const std::string& text) {
+  if (!IsPresent()) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
+  }
+}
+
 void Launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());

@@ -8,6 +8,10 @@ namespace engine::Desktop {
 
 bool IsPresent();
 
+// Shows a box with the text and an OK button, and waits until it is closed. Without a desktop it does nothing, so a
+// run without a window never waits for it.
+void ShowError(const std::string& title, const std::string& text);
+
 // Starts a program found on the PATH and does not wait for it. No shell sees the arguments. Safe from any thread.
 void Launch(std::vector<std::string> command);
 

@@ -31,6 +31,22 @@ fs::path SetAside(const fs::path& path, std::string_view why) {
   }
 }
 
+std::string_view NotAFile(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory:
+      return "a folder, not a file";
+    case fs::file_type::fifo:
+      return "a named pipe, not a file";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device, not a file";
+    case fs::file_type::socket:
+      return "a socket, not a file";
+    default:
+      return "not a file";
+  }
+}
+
 // The key is on the disk, whole, before anything is sealed with it.
 void CreateKey(const fs::path& path) {
   const std::string key = SecretBytes(kSealKeySize);
@@ -72,6 +88,15 @@ std::string Column(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 std::string LoadKey(const fs::path& path) {
+  // Only its status is looked at until it is known to be a file, since reading a named pipe would wait for a writer.
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (type == fs::file_type::none) {
+    throw std::runtime_error(fmt::format("Cannot read the key {}: {}", path.string(), error.message()));
+  }
+  if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+    throw std::runtime_error(fmt::format("The key {} cannot be read: it is {}", path.string(), NotAFile(type)));
+  }
   if (fs::exists(path) && fs::file_size(path) != kSealKeySize) {
     Logger::Error(
         fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path, "damaged").string()));
@@ -103,12 +128,14 @@ SettingsFile::SettingsFile(const fs::path& folder, std::string_view name)
       m_Database(nullptr, sqlite3_close) {}
 
 std::vector<SettingsFile::Row> SettingsFile::Load() {
+  m_InUse = false;
   Connect();
   CheckIntegrity();
   std::vector<Row> rows;
   const Statement select = Prepare("SELECT secure, key, value FROM settings");
   while (Check(sqlite3_step(select.get())) == SQLITE_ROW) rows.push_back(ReadRow(select.get()));
   sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  m_InUse = true;
   return rows;
 }
 
@@ -130,18 +157,33 @@ std::optional<std::string> SettingsFile::Refusal() {
 }
 
 fs::path SettingsFile::StartAfresh(std::string_view why) {
+  // A damaged file was never in use, so it is not opened again when it has to stay.
+  const bool wasInUse = m_InUse;
   m_Database.reset();
+  const fs::path journal = m_Path.string() + "-wal";
+  const fs::path rollbackJournal = m_Path.string() + "-journal";
+  const bool hadJournal = fs::exists(journal);
+  const bool hadRollbackJournal = fs::exists(rollbackJournal);
   fs::path kept;
+  bool journalMoved = false;
   try {
     kept = SetAside(m_Path, why);
-  } catch (...) {
+    if (hadJournal) {
+      fs::rename(journal, kept.string() + "-wal");
+      journalMoved = true;
+    }
     Load();
+    return kept;
+  } catch (...) {
+    // Everything goes back as it was. A journal that the new file left would be read into the old one.
+    m_Database.reset();
+    if (journalMoved) fs::rename(kept.string() + "-wal", journal);
+    if (!hadJournal) fs::remove(journal);
+    if (!hadRollbackJournal) fs::remove(rollbackJournal);
+    if (!kept.empty()) fs::rename(kept, m_Path);
+    if (wasInUse) Load();
     throw;
   }
-  if (const fs::path journal = m_Path.string() + "-wal"; fs::exists(journal))
-    fs::rename(journal, kept.string() + "-wal");
-  Load();
-  return kept;
 }
 
 void SettingsFile::Write(const std::vector<Row>& rows) {

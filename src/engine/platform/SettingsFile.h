@@ -37,7 +37,8 @@ class SettingsFile {
   // Why the file, which reads well, refuses every write, as one of another layout may; nothing if it takes one.
   std::optional<std::string> Refusal();
   // Moves the file out of the way, named for why, starts an empty one, and returns where the old one went. When it
-  // cannot be moved, it throws and the file stays in use.
+  // cannot be moved, or the new one cannot be started, it throws with every file where it was, and one that was in
+  // use stays in use.
   std::filesystem::path StartAfresh(std::string_view why);
   // One transaction.
   void Write(const std::vector<Row>& rows);
@@ -69,6 +70,7 @@ class SettingsFile {
   std::filesystem::path m_Path;
   std::string m_Key;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
+  bool m_InUse = false;  // loaded whole
 };
 
 }  // namespace engine
