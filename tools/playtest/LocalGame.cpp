@@ -125,11 +125,8 @@ class LocalGame : public Game {
       if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
       std::this_thread::sleep_for(50us);
     }
-    // Nothing answers the message of a pause, and it has to arrive before the clock jumps.
-    if (engine::Host::Paused()) {
-      std::this_thread::sleep_for(20ms);
-      m_Server->Inspect([](server::GameServer&) {});
-    }
+    const bool pausing = !std::exchange(m_Paused, engine::Host::Paused()) && m_Paused;
+    if (pausing && PauseWasSent()) AwaitPause();
     TellTime();
   }
 
@@ -205,6 +202,27 @@ class LocalGame : public Game {
  private:
   void TellTime() { m_UtcTicks = engine::Time::DeviceUtcNow().Ticks(); }
 
+  // As the game decides it, for an account that the snapshot has named.
+  static bool PauseWasSent() {
+    const NetworkManager& network = NetworkManager::Inst();
+    return NetworkManager::InGameScene() && network.IsConnect && network.IsLogin && network.IsGetUserInfo;
+  }
+
+  // Nothing answers the message of a pause, and the server has to take it before the clock moves on: the absence is
+  // counted from then.
+  void AwaitPause() {
+    const int pk = PlayerMgr::Inst().GameID();
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (true) {
+      bool taken = false;
+      m_Server->Inspect(
+          [&](server::GameServer& game) { taken = game.Accounts().Load(pk).profile.awaySince == game.Now(); });
+      if (taken) return;
+      if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not take the pause");
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
   int CountMismatches() {
     const int pk = PlayerMgr::Inst().GameID();
     server::Account account;
@@ -217,6 +235,7 @@ class LocalGame : public Game {
   std::atomic<int64_t> m_UtcTicks = 0;
   std::optional<server::TcpServer> m_Server;
   int m_Starts = 0;
+  bool m_Paused = false;
 };
 
 }  // namespace
