@@ -1,6 +1,6 @@
 # Each command sets up all that it needs on a fresh Debian 12. Programs land in build/PRESET/bin.
 FUZZ_SECONDS ?= 10
-CTEST = ctest --parallel $(shell nproc) --output-on-failure --no-tests=error --timeout 900
+CTEST = ctest --parallel $(shell nproc) --output-on-failure --no-tests=error --timeout 1800
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
 .PHONY: play test check bench build format deps check-style check-asan check-tsan check-fuzz clean

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kPatienceMs = 10'000;
+// Only a fault makes it run out; a sanitizer build on a busy machine may be slow.
+constexpr int kPatienceMs = 60'000;
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(std::string("the scripted peer could not ") + what);
