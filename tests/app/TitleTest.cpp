@@ -121,6 +121,7 @@ TEST_F(TitleSlow, GivesUpOnAServerThatDoesNotAnswerTheLoginOrTheSnapshot) {
     EXPECT_FALSE(popup() || network.NoGame);
     Driver().Wait(2);
     ASSERT_TRUE(popup());
+    Driver().Shot(Format(VEDAN_SHOTS "/title/{0}.png", server));
     EXPECT_EQ(popup()->Find<engine::Label>("PublicPoup_Info_Label")->Text(), LanguageM::GetTextValue("네트워크확인"));
     EXPECT_TRUE(network.NoGame && ::Game::ServerUnreachable());
     EXPECT_EQ(network.Unreachable(),
