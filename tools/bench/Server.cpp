@@ -79,6 +79,23 @@ class Client {
   ReceiveBuffer m_Received;
 };
 
+// Times a new player's login at each iteration, and reports the median and the worst wait; fails with `tooLong` when
+// one waits over the bound.
+void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
+  std::vector<double> waits;
+  for (auto _ : state) {
+    Client player(port);
+    const Clock::time_point start = Clock::now();
+    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
+    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(waits.back());
+  }
+  std::ranges::sort(waits);
+  state.counters["median_s"] = waits[waits.size() / 2];
+  state.counters["worst_s"] = waits.back();
+  if (waits.back() > kMostLoginSeconds) state.SkipWithError(tooLong);
+}
+
 void LoginBesideAFlood(benchmark::State& state) {
   const Files::TemporaryFolder folder;
   const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
@@ -99,24 +116,12 @@ void LoginBesideAFlood(benchmark::State& state) {
   std::jthread reading([&] { flood.Await(PacketID::None); });
   while (sends < 2) std::this_thread::yield();
 
-  std::vector<double> waits;
-  for (auto _ : state) {
-    Client player(running.Port());
-    const Clock::time_point start = Clock::now();
-    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
-    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    state.SetIterationTime(waits.back());
-  }
+  TimeLogins(state, running.Port(), "a login waited over half a second beside a flood");
   isOver = true;
   flood.Leave();
   sending.join();
   reading.join();
-
-  std::ranges::sort(waits);
-  state.counters["median_s"] = waits[waits.size() / 2];
-  state.counters["worst_s"] = waits.back();
   state.counters["flood_requests_sent"] = sends * kRequestsPerSend;
-  if (waits.back() > kMostLoginSeconds) state.SkipWithError("a login waited over half a second beside a flood");
 }
 BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -130,20 +135,8 @@ void LoginBesideOneAccountOnEveryConnection(benchmark::State& state) {
     if (!account.emplace_back(running.Port()).LogIn(*id)) return state.SkipWithError("the account cannot log in");
   }
 
-  std::vector<double> waits;
-  for (auto _ : state) {
-    Client player(running.Port());
-    const Clock::time_point start = Clock::now();
-    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
-    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    state.SetIterationTime(waits.back());
-  }
-
-  std::ranges::sort(waits);
-  state.counters["median_s"] = waits[waits.size() / 2];
-  state.counters["worst_s"] = waits.back();
   state.counters["account_connections"] = static_cast<double>(account.size());
-  if (waits.back() > kMostLoginSeconds) state.SkipWithError("a login waited over half a second");
+  TimeLogins(state, running.Port(), "a login waited over half a second");
 }
 BENCHMARK(LoginBesideOneAccountOnEveryConnection)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
