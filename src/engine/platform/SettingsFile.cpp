@@ -97,7 +97,7 @@ std::string LoadKey(const fs::path& path) {
   if (type != fs::file_type::regular && type != fs::file_type::not_found) {
     throw std::runtime_error(fmt::format("The key {} cannot be read: it is {}", path.string(), NotAFile(type)));
   }
-  if (fs::exists(path) && fs::file_size(path) != kSealKeySize) {
+  if (type == fs::file_type::regular && fs::file_size(path) != kSealKeySize) {
     Logger::Error(
         fmt::format("The key {} is damaged. It is kept as {}.", path.string(), SetAside(path, "damaged").string()));
   }
