@@ -34,7 +34,11 @@ void NetworkManager::Connect() {
 // Until the login is answered, the server takes nothing else on a new connection: the rest is lost, as it is while
 // the game has no connection, and the reconnection makes up for it.
 void NetworkManager::Send(std::vector<uint8_t> data, PacketID packetid) {
-  if (IsConnect && (IsLogin || packetid == PacketID::RequestLogin)) m_GameServer->Send(std::move(data), packetid);
+  if (Sends(packetid)) m_GameServer->Send(std::move(data), packetid);
+}
+
+bool NetworkManager::Sends(PacketID packetid) const {
+  return IsConnect && (IsLogin || packetid == PacketID::RequestLogin);
 }
 
 bool NetworkManager::AnswersInFlight() const {

@@ -28,6 +28,8 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void Connect();
   // Drops the request, without a word, while there is no connection.
   void Send(std::vector<uint8_t> data, NetCommon::PacketID packetid);
+  // Whether Send would send a request of this kind now, or drop it.
+  bool Sends(NetCommon::PacketID packetid) const;
   void OnMessage(const Packet& packet);
   // Sends the requests of the pending book again.
   void SendpaketList();

@@ -202,10 +202,10 @@ class LocalGame : public Game {
  private:
   void TellTime() { m_UtcTicks = engine::Time::DeviceUtcNow().Ticks(); }
 
-  // As the game decides it, for an account that the snapshot has named.
+  // The game sends it in the game scene (Main::OnPause), and the account is the one that the snapshot named.
   static bool PauseWasSent() {
     const NetworkManager& network = NetworkManager::Inst();
-    return NetworkManager::InGameScene() && network.IsConnect && network.IsLogin && network.IsGetUserInfo;
+    return NetworkManager::InGameScene() && network.Sends(NetCommon::PacketID::RequestPaues) && network.IsGetUserInfo;
   }
 
   // Nothing answers the message of a pause, and the server has to take it before the clock moves on: the absence is
