@@ -141,6 +141,7 @@ TEST_F(Reconnection, IsNotTriedAfterQuittingWhichStoresWholeDaysOfABoost) {
   EXPECT_EQ(engine::Secure().Int("GameSpeedTime3X"), 1500);
   EXPECT_EQ(DateTime::ParseTicks(engine::Secure().Text("LogoutTime")), player.GameTime);
 
+  Expect<NotifyC2SGold_Stage>();
   EXPECT_TRUE(peer.SeesClose());
   WaitUntil([&] { return !network.AnswersInFlight(); });
   RunSeconds(5);
