@@ -85,4 +85,24 @@ TEST_F(StageAndGoldReportsSlow, TheNextStartShowsEveryLevelBoughtWithoutTheGoldT
   }
 }
 
+// The report of a stage won without a connection is lost, and the rebirth names that stage.
+TEST_F(StageAndGoldReportsSlow, ARebirthAtOnceAfterAReconnectionIsTaken) {
+  Start({.account = "early"});
+  Play("enter");
+  ASSERT_TRUE(Driver().WaitUntil([] { return StageMgr::Inst().Win == WinType::Win; }, 120));
+  const int won = Player().Stage();
+  Play("drop");
+  ASSERT_TRUE(Driver().WaitUntil([&] { return Player().Stage() > won; }, 30));
+  ASSERT_FALSE(NetworkManager::Inst().Sends(NetCommon::PacketID::RequestC2SGold_Stage)) << "the report went out";
+  // No later stage's report may tell the server meanwhile.
+  StageMgr::Inst().State = StageState::None;
+  AwaitReconnection();
+  Play(R"(tap MainUI_Win/Rebirth_Btn
+          wait 1
+          tap Rebirth_Win/Rebirth_Btn
+          tap PublicPoup_Ok_Btn
+          until rebirths == 2 5
+          expect stage == 1)");
+}
+
 }  // namespace
