@@ -58,6 +58,9 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   // The pending book. No sender enters its request, because a purchase that is sent again would be made twice.
   std::vector<NetCommon::PacketID> PacketList;
   std::map<NetCommon::PacketID, std::vector<uint8_t>> PacketByteDic;
+  // The requests of this connection whose answers have yet to come, with the number of times each went out. An answer
+  // to none of them is dropped; the server's notices come unasked.
+  std::map<NetCommon::PacketID, int> RequestsInFlight;
 
   // Losing and regaining it (NetworkReconnect.cpp)
 
@@ -190,6 +193,9 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
  private:
   void OnCreate() override;
 
+  // Whether the message is for the game: a notice always, an answer only to a request in flight, which it settles.
+  // Logs an answer that is dropped.
+  bool TakeAnswer(NetCommon::PacketID message);
   void SettlePendingBook(NetCommon::PacketID answer);
   engine::Task SendPaketListTimmer();
   engine::Task GoogleAcountLink();
