@@ -75,6 +75,22 @@ TEST_F(UnaskedAnswers, AreTakenOnceForEachTimeTheirRequestWentOut) {
   EXPECT_EQ(player.Gold(), 60);
 }
 
+// The server of the new connection owes nothing that the lost one was asked; the snapshot brings what came of it.
+TEST_F(UnaskedAnswers, IncludeWhatALostConnectionOwedButNotTheNextLogin) {
+  EnterGame();
+  network.RequestOpenChestBox(1);
+  peer.HangUp();
+  PumpUntil(network.IsReconnectIng);
+  RunSeconds(2.1f);
+  peer.Accept();
+  PumpUntil(network.IsConnect);
+  RunSeconds(1);
+  Expect<RequestLogin>();
+  EXPECT_EQ(TimesDropped(ResponseOpenChestBoxT{.Type = MatterType::Coin, .PlusGold = "20"}), 1);
+  EXPECT_EQ(TimesDropped(ResponseLoginT{}), 0);
+  EXPECT_TRUE(network.IsLogin);
+}
+
 class UnaskedAnswersSlow : public PlayTest {
  protected:
   // From the start to the game scene, on the game's clock, with the unasked answers sent every `period` seconds from
