@@ -50,6 +50,11 @@ bool NetworkManager::AnswersInFlight() const {
   return m_GameServer && m_GameServer->InFlight();
 }
 
+// The game sends it in the game scene only.
+bool NetworkManager::SendsPause() const {
+  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo;
+}
+
 void NetworkManager::CutConnection() {
   if (m_GameServer) m_GameServer->Close();
 }
