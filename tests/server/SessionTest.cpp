@@ -79,6 +79,44 @@ TEST_F(ServerTest, AnAbsenceIsToldOnce) {
   EXPECT_EQ(offlineTime(), game.Now());
 }
 
+// As a broken real-time clock gives: an absence of more than a century, and then the right time again.
+TEST_F(ServerTest, AClockFarAheadAndBackLeavesTheAccountPlaying) {
+  const DateTime right = utcNow;
+  const auto resume = [&] { return Ask<ResponseServerTimeT>(RequestServerTimeT{.Flag = 1}); };
+  for (int absence = 0; absence < 2; ++absence) {
+    Send(RequestPauesT{});
+    utcNow = utcNow.AddDays(40'000);
+    const ResponseServerTimeT resumed = resume();
+    EXPECT_EQ(resumed.Result, PacketResult::Success);
+    EXPECT_EQ((game.Now() - DateTime(resumed.OfflineTime)).Ticks(), kMostBankedAbsence);
+    EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 2 + absence, .Gold = "100"}).Result,
+              PacketResult::Success);
+  }
+
+  utcNow = right;
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+  Send(RequestPauesT{});
+  EXPECT_EQ(resume().Result, PacketResult::Success);
+  EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 4, .Gold = "100"}).Result,
+            PacketResult::Success);
+  EXPECT_EQ(Stored().stage.current, 4);
+}
+
+// A request after which the account would not load again is refused, and nothing of it is kept.
+TEST_F(ServerTest, NeverStoresWhatItCannotLoad) {
+  Snapshot();  // which mails the day's attendance prize
+  Edit([](Account& account) { account.lastUid = 1'000'000'000; });
+  const std::string before = Stored().ToJson();
+  testing::internal::CaptureStderr();
+  const auto coupon = Ask<ResponseCouponUsingT>(RequestCouponUsingT{.Code = "FIRSTDAY"});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(Format("account {0} could not be read: lastUid is 1000000001", session.accountPk)));
+  EXPECT_EQ(coupon.Result, PacketResult::ErrorAction);
+  EXPECT_EQ(Stored().ToJson(), before);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+}
+
 TEST_F(ServerTest, KeepsWhatTheClientReportsAndPaysAStageMedalOnce) {
   Send(RequestC2SGold_StageT{.Stage = 40, .Gold = "123456789012345678901234567890"});
   Send(NotifyC2SGold_StageT{.Stage = 39, .Gold = "5"});
