@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +60,10 @@ Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
     Fail();
   }
+  if (file.empty()) return;
+  for (const std::string& opened : {m_File, m_File + "-wal"}) {
+    if (const std::optional<FileIdentity> identity = IdentityOf(opened)) m_Opened.emplace_back(opened, *identity);
+  }
 }
 
 Store::~Store() {
@@ -66,6 +71,7 @@ Store::~Store() {
 }
 
 Store::Transaction::Transaction(Store& store) : m_Store(store) {
+  if (!m_Store.m_Lost.empty()) throw std::runtime_error(m_Store.m_Lost);
   m_Store.Run("BEGIN IMMEDIATE");
 }
 
@@ -75,6 +81,7 @@ Store::Transaction::~Transaction() {
 }
 
 void Store::Transaction::Commit() {
+  m_Store.CheckFiles();
   m_Store.Run("COMMIT");
 }
 
@@ -124,6 +131,25 @@ void Store::AddCredential(Credential kind, std::string_view secret, int pk) {
 
 void Store::RemoveCredentials(Credential kind, int pk) {
   Run("DELETE FROM credentials WHERE kind = ? AND pk = ?", {static_cast<int>(kind), pk});
+}
+
+std::optional<Store::FileIdentity> Store::IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+void Store::CheckFiles() {
+  for (const auto& [path, identity] : m_Opened) {
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    if (now == identity) continue;
+    const std::string what = now ? "another file took its place" : "it was removed";
+    m_Lost = Format(
+        "{0} is not the file that the server opened any more: {1}. Nothing more is stored until the "
+        "server starts again",
+        path, what);
+    throw std::runtime_error(m_Lost);
+  }
 }
 
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {

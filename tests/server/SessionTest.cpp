@@ -162,6 +162,34 @@ TEST_F(DamagedAccount, IsAnsweredAsNotFoundAndNamedInTheLog) {
   EXPECT_THAT(log, testing::HasSubstr(Format("{0}: cannot read account {1}: wallet: jewels", path.string(), spoilt)));
 }
 
+class AccountsFileUnderTheServer : protected AccountsFile, public ServerTest {
+ protected:
+  AccountsFileUnderTheServer() : ServerTest(path) {}
+
+  // Nothing is acknowledged after a change to the file, and the log says why.
+  void ExpectNothingAcknowledged(const std::string& why) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 2, .Gold = "100"}).Result,
+              PacketResult::StoredProcedureError);
+    EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::HasSubstr(Format("{0} is not the file that the server opened any more: {1}", path.string(), why)));
+  }
+};
+
+TEST_F(AccountsFileUnderTheServer, RemovedItAcknowledgesNothingMore) {
+  for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + ending);
+  ExpectNothingAcknowledged("it was removed");
+}
+
+TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
+  const std::filesystem::path copy = folder.Path() / "copy.sqlite";
+  std::filesystem::copy_file(path, copy);
+  std::filesystem::rename(copy, path);
+  ExpectNothingAcknowledged("another file took its place");
+}
+
 TEST(Account, ADamagedFieldIsNamed) {
   EXPECT_THAT([] { Account().MergeJson(R"({"wallet": {"jewels": "many"}})"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("wallet: jewels")));
