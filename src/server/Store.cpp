@@ -3,8 +3,11 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -40,6 +43,19 @@ void MakeFolderOf(const std::filesystem::path& file) {
   if (error) throw std::runtime_error(Format("cannot keep accounts in {0}: {1}", file.string(), error.message()));
 }
 
+// What SQLite's "unable to open database file" leaves out when the file, or its folder in which the database keeps its
+// log, cannot be written, as on a read-only file system. Empty when both can.
+std::string WhatIsReadOnly(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::pair<const char*, const std::filesystem::path&> places[] = {{"the file", file}, {"its folder", folder}};
+  for (const auto& [what, place] : places) {
+    if (std::filesystem::exists(place) && access(place.c_str(), W_OK) != 0)
+      return Format("cannot keep accounts in {0}: {1} {2} is read-only ({3})", file.string(), what, place.string(),
+                    std::strerror(errno));
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string NewSecret(int length) {
@@ -56,8 +72,12 @@ std::string NewSecret(int length) {
 Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory:" : file.string()) {
   MakeFolderOf(file);
   const bool opened = sqlite3_open(m_File.c_str(), &m_Database) == SQLITE_OK;
-  if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  // A file that cannot be written is opened to be read, which would only show at the first request.
+  if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_db_readonly(m_Database, "main") == 1) {
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
+    if (const std::string readOnly = file.empty() ? "" : WhatIsReadOnly(file); !readOnly.empty())
+      throw std::runtime_error(readOnly);
     Fail();
   }
   if (file.empty()) return;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "base/Files.h"
 #include "base/Format.h"
@@ -188,6 +191,46 @@ TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
   std::filesystem::copy_file(path, copy);
   std::filesystem::rename(copy, path);
   ExpectNothingAcknowledged("another file took its place");
+}
+
+// Root writes whatever the permission bits say, so the store is opened by a process that gives root up. Each death
+// test runs the test again in a process of its own, in a folder of its own.
+TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const AccountsFile accounts;
+  const std::filesystem::path& folder = accounts.folder.Path();
+  const std::filesystem::path& file = accounts.path;
+  using enum std::filesystem::perms;
+  const struct {
+    std::filesystem::path readOnly;
+    std::filesystem::perms folderAccess;
+    std::string said;
+  } cases[] = {
+      {folder, owner_read | owner_exec | others_read | others_exec, "its folder [^ ]+ is read-only"},
+      {file, all, "the file [^ ]+/accounts.sqlite is read-only"},
+  };
+  for (const auto& [readOnly, folderAccess, said] : cases) {
+    std::filesystem::remove(file);
+    if (readOnly == file) {
+      Store{file};
+      std::filesystem::permissions(file, owner_read | others_read);
+    }
+    std::filesystem::permissions(folder, folderAccess);
+    EXPECT_EXIT(
+        {
+          constexpr int kNobody = 65534;
+          if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+          try {
+            Store{file};
+          } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(0);
+          }
+          std::exit(1);
+        },
+        testing::ExitedWithCode(0), testing::ContainsRegex(said));
+    std::filesystem::permissions(folder, owner_all);
+  }
 }
 
 TEST(Account, ADamagedFieldIsNamed) {
