@@ -80,9 +80,11 @@ Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory
       throw std::runtime_error(readOnly);
     Fail();
   }
+  // SQLite holds both open while the store lives, so what their paths name now is what an fstat of its handles would
+  // give, and no other file can be given their inodes meanwhile.
   if (file.empty()) return;
-  for (const std::string& opened : {m_File, m_File + "-wal"}) {
-    if (const std::optional<FileIdentity> identity = IdentityOf(opened)) m_Opened.emplace_back(opened, *identity);
+  for (const std::string& path : {m_File, m_File + "-wal"}) {
+    if (const std::optional<FileIdentity> identity = IdentityOf(path)) m_Opened.emplace_back(path, *identity);
   }
 }
 
@@ -164,10 +166,8 @@ void Store::CheckFiles() {
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (now == identity) continue;
     const std::string what = now ? "another file took its place" : "it was removed";
-    m_Lost = Format(
-        "{0} is not the file that the server opened any more: {1}. Nothing more is stored until the "
-        "server starts again",
-        path, what);
+    m_Lost = Format("{0} is not the file that the server opened any more: {1}; nothing is stored until a restart", path,
+                    what);
     throw std::runtime_error(m_Lost);
   }
 }
