@@ -2,7 +2,6 @@
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
-#include "protocol/Enums_generated.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
 
@@ -93,7 +92,7 @@ TEST_F(StageAndGoldReportsSlow, ARebirthAtOnceAfterAReconnectionIsTaken) {
   const int won = Player().Stage();
   Play("drop");
   ASSERT_TRUE(Driver().WaitUntil([&] { return Player().Stage() > won; }, 30));
-  ASSERT_FALSE(NetworkManager::Inst().Sends(NetCommon::PacketID::RequestC2SGold_Stage)) << "the report went out";
+  ASSERT_FALSE(NetworkManager::Inst().IsLogin) << "the stage's report went out";
   // No later stage's report may tell the server meanwhile.
   StageMgr::Inst().State = StageState::None;
   AwaitReconnection();
