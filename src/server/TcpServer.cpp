@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/CondensedLog.h"
 #include "base/Format.h"
-#include "base/Log.h"
 #include "base/Numbers.h"
 #include "protocol/Account_generated.h"
 #include "server/Call.h"
@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
+// Of the log's summaries of refused and dropped connections.
+constexpr std::chrono::seconds kLogInterval{10};
 
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -85,7 +87,10 @@ class TcpServer::Listener {
   }
 
   ~Listener() {
-    Inspect([this](GameServer&) { m_Io.stop(); });
+    Inspect([this](GameServer&) {
+      m_Log.Flush(true);
+      m_Io.stop();
+    });
     m_Thread.join();
   }
 
@@ -119,12 +124,13 @@ class TcpServer::Listener {
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
     if (static_cast<int>(m_Connections.size()) >= m_Limits.peers) {
-      Logger::Error(Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
+      Log("server: refused {0} connections while all places were taken",
+          Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
       return;
     }
     if (const auto waiting = Waiting(); !waiting.empty() && Count(waiting) >= m_Limits.waitingPeers) {
-      Drop(waiting.front(),
+      Drop(waiting.front(), "without an account to make room for newer ones",
            Format("a newer connection takes its place among the {0} that wait for a login", m_Limits.waitingPeers));
     }
     connection->socket.set_option(tcp::no_delay(true), ignored);
@@ -165,7 +171,9 @@ class TcpServer::Listener {
       m_IsWatchingLogins = false;
       if (error) return;
       for (const ConnectionPtr& connection : NeverLoggedIn()) {
-        if (Clock::now() - connection->opened >= m_Limits.loginWait) Drop(connection, "it did not log in in time");
+        if (Clock::now() - connection->opened >= m_Limits.loginWait) {
+          Drop(connection, "that did not log in in time", "it did not log in in time");
+        }
       }
       WatchLogins();
     });
@@ -214,8 +222,10 @@ class TcpServer::Listener {
     }
     connection->received.DataReceive({chunk.data(), size});
     Recount(*connection);
-    if (connection->received.IsBroken()) Drop(connection, "it sent a frame of an impossible length");
-    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished message");
+    if (connection->received.IsBroken()) {
+      Drop(connection, "that sent a frame of an impossible length", "it sent a frame of an impossible length");
+    }
+    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished messages");
     if (!connection->socket.is_open()) return std::nullopt;
     return true;
   }
@@ -252,7 +262,8 @@ class TcpServer::Listener {
         m_Connections, {}, [part](const ConnectionPtr& connection) { return (*connection).*part; });
     if (largest == m_Connections.end()) return;
     const ConnectionPtr connection = *largest;
-    Drop(connection, Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
+    Drop(connection, Format("that held the most {0} of all", what),
+         Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
   // The older connection stays open: closing it would make a live client reconnect and take the account back.
@@ -277,7 +288,7 @@ class TcpServer::Listener {
   void Flush(const ConnectionPtr& connection) {
     Recount(*connection);
     if (connection->unsent.size() > m_Limits.unsentBytesPerConnection) {
-      return Drop(connection, "it does not read its answers");
+      return Drop(connection, "that did not read their answers", "it does not read its answers");
     }
     if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
@@ -296,9 +307,30 @@ class TcpServer::Listener {
                       });
   }
 
-  void Drop(const ConnectionPtr& connection, const std::string& reason) {
-    Logger::Error(Format("server: dropped {0}: {1}", connection->peer, reason));
+  // `which` says what such connections are, in the log's summary of many: "dropped 1,234 connections {which}".
+  void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
+    Log(std::string("server: dropped {0} connections ").append(which),
+        Format("server: dropped {0}: {1}", connection->peer, reason));
     Close(connection);
+  }
+
+  // Through the log that condenses a flood of lines of one kind (see Logger::Condensed).
+  void Log(std::string_view kind, const std::string& message) {
+    m_Log.Error(kind, message);
+    FlushLogLater();
+  }
+
+  // What the log counts is printed once its interval is over, also when nothing of its kind follows.
+  void FlushLogLater() {
+    if (m_IsFlushingLog || !m_Log.IsCounting()) return;
+    m_IsFlushingLog = true;
+    m_LogTimer.expires_after(kLogInterval);
+    m_LogTimer.async_wait([this](asio::error_code error) {
+      m_IsFlushingLog = false;
+      if (error) return;
+      m_Log.Flush();
+      FlushLogLater();
+    });
   }
 
   void Close(const ConnectionPtr& connection) {
@@ -319,6 +351,9 @@ class TcpServer::Listener {
   asio::steady_timer m_Retry{m_Io};
   asio::steady_timer m_LoginTimer{m_Io};
   bool m_IsWatchingLogins = false;
+  Logger::Condensed m_Log{[this] { return m_Game.Now(); }, TimeSpan::FromSeconds(kLogInterval.count())};
+  asio::steady_timer m_LogTimer{m_Io};
+  bool m_IsFlushingLog = false;
   std::list<ConnectionPtr> m_Connections;
   size_t m_PartialBytes = 0;
   size_t m_UnsentBytes = 0;

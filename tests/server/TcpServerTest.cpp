@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -30,8 +31,9 @@ using namespace std::chrono_literals;
 // How long a test waits for what the server is sure to do, however slow the build and however busy the machine.
 constexpr std::chrono::seconds kPatience = 60s;
 
-// Stands in for the server's clock, which the server reads once for each request that it handles: counts those, and
-// can hold the server's thread inside one, so that whatever arrives meanwhile waits for it in the system's buffers.
+// Stands in for the server's clock, which the server reads once for each request that it handles (and for each line of
+// its log of connections): counts those, and can hold the server's thread inside one, so that whatever arrives meanwhile
+// waits for it in the system's buffers.
 class Gate {
  public:
   std::function<DateTime()> Clock() {
@@ -264,6 +266,29 @@ TEST(TcpServer, OneAccountOnEveryConnectionLeavesRoomForOthers) {
   Peer other(running.Port());
   EXPECT_EQ(other.LogIn("").Result, PacketResult::Success);
   EXPECT_TRUE(connections.back().IsServed());
+}
+
+// Of each kind, the first line of an interval on the server's clock is written whole and the others counted, also when
+// nothing follows.
+TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
+  std::atomic<int> seconds = 0;
+  testing::internal::CaptureStderr();
+  {
+    TcpServer running(
+        {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.peers = 1}});
+    Peer player(running.Port());
+    player.LogIn("");
+    const auto refuse = [&](int peers) {
+      for (int peer = 0; peer < peers; ++peer) EXPECT_TRUE(Peer(running.Port()).AwaitHangUp());
+    };
+    refuse(5);
+    seconds += 10;
+    refuse(3);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
+  EXPECT_THAT(log, testing::HasSubstr("refused 4 connections while all places were taken in the last 10 s\n"));
+  EXPECT_THAT(log, testing::HasSubstr("refused 2 connections while all places were taken in the last 1 s\n"));
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
