@@ -54,6 +54,14 @@ struct Connection {
   size_t unsentBytes = 0;
 };
 
+bool HasNoAccount(const Connection& connection) {
+  return connection.session.accountPk == 0;
+}
+
+bool HasNeverLoggedIn(const Connection& connection) {
+  return !connection.hasLoggedIn;
+}
+
 // Moves a connection's part of a total and the total together, so that the total is always the sum of the parts.
 void Move(size_t& total, size_t& part, size_t bytes) {
   total = total - part + bytes;
@@ -82,7 +90,7 @@ class TcpServer::Listener {
   Listener(Options options, const std::string& address, int port)
       : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
-    Accept();
+    AcceptWhenThereIsRoom();
     m_Thread = std::thread([this] { m_Io.run(); });
   }
 
@@ -107,16 +115,36 @@ class TcpServer::Listener {
   }
 
  private:
-  void Accept() {
+  // While the places of those without an account are full, a new connection waits in the listen backlog, until one of
+  // them logs in or goes, or the one that has waited longest has had its grace, and then gives way to the next. So a
+  // burst of honest logins comes in whole, and idle connections hold the places only for their grace.
+  void AcceptWhenThereIsRoom() {
+    if (m_IsAccepting) return;
+    if (const ConnectionPtr next = NextToGiveWay(); next && !HasHadItsGrace(*next)) {
+      m_RoomTimer.expires_at(next->waitingSince + m_Limits.waitingGrace);
+      return m_RoomTimer.async_wait([this](asio::error_code error) {
+        if (!error) AcceptWhenThereIsRoom();
+      });
+    }
+    m_IsAccepting = true;
     m_Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
       if (error) {
         // Most likely no file descriptor is free, which only time mends.
         m_Retry.expires_after(std::chrono::milliseconds(100));
-        return m_Retry.async_wait([this](asio::error_code) { Accept(); });
+        return m_Retry.async_wait([this](asio::error_code) {
+          m_IsAccepting = false;
+          AcceptWhenThereIsRoom();
+        });
       }
+      m_IsAccepting = false;
       Admit(std::move(socket));
-      Accept();
+      AcceptWhenThereIsRoom();
     });
+  }
+
+  // After a login or a close, from outside whatever is under way.
+  void RoomMayHaveFreed() {
+    if (!m_IsAccepting) asio::post(m_Io, [this] { AcceptWhenThereIsRoom(); });
   }
 
   void Admit(tcp::socket socket) {
@@ -129,9 +157,9 @@ class TcpServer::Listener {
       connection->socket.close(ignored);
       return;
     }
-    if (const auto waiting = Waiting(); !waiting.empty() && Count(waiting) >= m_Limits.waitingPeers) {
-      Drop(waiting.front(), "without an account to make room for newer ones",
-           Format("a newer connection takes its place among the {0} that wait for a login", m_Limits.waitingPeers));
+    if (const ConnectionPtr next = NextToGiveWay(); next && HasHadItsGrace(*next)) {
+      Drop(next, "without an account to make room for newer ones",
+           Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
     }
     connection->socket.set_option(tcp::no_delay(true), ignored);
     connection->socket.non_blocking(true, ignored);
@@ -139,39 +167,63 @@ class TcpServer::Listener {
     WatchLogins();
   }
 
+  // When the places of those without an account are full: the one that has waited longest. Each is served what it has
+  // sent first, so that one whose login has arrived logs in instead, however long the server took to come to it.
+  ConnectionPtr NextToGiveWay() {
+    for (;;) {
+      const std::vector<ConnectionPtr> waiting = Waiting();
+      if (waiting.empty() || Count(waiting) < m_Limits.waitingPeers) return nullptr;
+      if (StillWaits(waiting.front())) return waiting.front();
+    }
+  }
+
+  bool HasHadItsGrace(const Connection& connection) const {
+    return Clock::now() - connection.waitingSince >= m_Limits.waitingGrace;
+  }
+
+  // Serves a turn of what it has sent, reading first if need be, before it is judged: whether it is still open and
+  // without an account.
+  bool StillWaits(const ConnectionPtr& connection) {
+    if (!connection->received.HavePacket()) ReadOnce(connection);
+    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
+      Handle(connection, Take(*connection));
+      if (!connection->socket.is_open()) break;
+    }
+    return connection->socket.is_open() && HasNoAccount(*connection);
+  }
+
+  // In the order of their arrival.
+  std::vector<ConnectionPtr> Those(bool (*keep)(const Connection&)) const {
+    std::vector<ConnectionPtr> those;
+    std::ranges::copy_if(m_Connections, std::back_inserter(those),
+                         [keep](const ConnectionPtr& connection) { return keep(*connection); });
+    return those;
+  }
+
   // The connections without an account, the longest waiting first: those that have not logged in yet, and those
   // whose account a newer login took, so that one account on many connections cannot fill the server.
   std::vector<ConnectionPtr> Waiting() const {
-    std::vector<ConnectionPtr> waiting;
-    for (const ConnectionPtr& connection : m_Connections) {
-      if (connection->session.accountPk == 0) waiting.push_back(connection);
-    }
+    std::vector<ConnectionPtr> waiting = Those(HasNoAccount);
     std::ranges::stable_sort(waiting, {}, [](const ConnectionPtr& connection) { return connection->waitingSince; });
     return waiting;
   }
 
-  // In the order of their arrival. Those that a newer login logged out have no time limit: closing one would make a
-  // live client reconnect and take the account back.
-  std::vector<ConnectionPtr> NeverLoggedIn() const {
-    std::vector<ConnectionPtr> waiting;
-    for (const ConnectionPtr& connection : m_Connections) {
-      if (!connection->hasLoggedIn) waiting.push_back(connection);
-    }
-    return waiting;
-  }
-
-  // Wakes when the connection that has waited longest runs out of time.
+  // Wakes when the connection that has waited longest runs out of time. Only those that have never logged in have a
+  // time limit: closing one that a newer login logged out would make a live client reconnect and take the account
+  // back. Yet while the places of those without an account are full, such a one gives way to a newer connection once
+  // it has had its grace, as one that has not logged in does, or one account on every connection would keep every
+  // other player out; so under that pressure its client may reconnect and take the account back.
   void WatchLogins() {
     if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
-    const std::vector<ConnectionPtr> waiting = NeverLoggedIn();
+    const std::vector<ConnectionPtr> waiting = Those(HasNeverLoggedIn);
     if (waiting.empty()) return;
     m_IsWatchingLogins = true;
     m_LoginTimer.expires_at(waiting.front()->opened + m_Limits.loginWait);
     m_LoginTimer.async_wait([this](asio::error_code error) {
       m_IsWatchingLogins = false;
       if (error) return;
-      for (const ConnectionPtr& connection : NeverLoggedIn()) {
-        if (Clock::now() - connection->opened >= m_Limits.loginWait) {
+      for (const ConnectionPtr& connection : Those(HasNeverLoggedIn)) {
+        if (Clock::now() - connection->opened >= m_Limits.loginWait && StillWaits(connection)) {
           Drop(connection, "that did not log in in time", "it did not log in in time");
         }
       }
@@ -237,6 +289,7 @@ class TcpServer::Listener {
     if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
       connection->hasLoggedIn = true;
       LogOutOthers(*connection);
+      RoomMayHaveFreed();
     }
   }
 
@@ -266,7 +319,7 @@ class TcpServer::Listener {
          Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
-  // The older connection stays open: closing it would make a live client reconnect and take the account back.
+  // The older connection stays open, and has no time limit (see WatchLogins).
   void LogOutOthers(const Connection& newest) {
     NotifyErrorMsgT notice;
     notice.Result = PacketResult::DuplicateLogin;
@@ -342,6 +395,7 @@ class TcpServer::Listener {
     connection->unsent = {};
     Recount(*connection);
     m_Connections.remove(connection);
+    RoomMayHaveFreed();
   }
 
   const Limits m_Limits;
@@ -351,6 +405,8 @@ class TcpServer::Listener {
   asio::steady_timer m_Retry{m_Io};
   asio::steady_timer m_LoginTimer{m_Io};
   bool m_IsWatchingLogins = false;
+  asio::steady_timer m_RoomTimer{m_Io};
+  bool m_IsAccepting = false;
   Logger::Condensed m_Log{[this] { return m_Game.Now(); }, TimeSpan::FromSeconds(kLogInterval.count())};
   asio::steady_timer m_LogTimer{m_Io};
   bool m_IsFlushingLog = false;
