@@ -420,16 +420,19 @@ TEST(TcpServerSlow, KilledAtAnyMomentItKeepsWhatItAnswered) {
     id = login.Account->UID;
     EXPECT_GE(login.UserBaseInfo->Stage, answered);
 
+    // Each life answers a report before the kill, so that the next has something to keep however slow this one is.
+    const auto report = [&] {
+      peer.Send(Frame(RequestC2SGold_StageT{.Stage = answered + 1, .Gold = "1"}));
+      return peer.Await(PacketID::ResponseC2SGold_Stage).has_value();
+    };
+    ASSERT_TRUE(report());
+    ++answered;
     const std::jthread killer([pid, delay = random.Next(1'000, 80'000)] {
       usleep(delay);
       kill(pid, SIGKILL);
     });
-    for (;; ++answered) {
-      peer.Send(Frame(RequestC2SGold_StageT{.Stage = answered + 1, .Gold = "1"}));
-      if (!peer.Await(PacketID::ResponseC2SGold_Stage)) break;
-    }
+    while (report()) ++answered;
   }
-  EXPECT_GT(answered, 1);
 }
 
 }  // namespace
