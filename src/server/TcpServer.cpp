@@ -152,7 +152,7 @@ class TcpServer::Listener {
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
     if (static_cast<int>(m_Connections.size()) >= m_Limits.peers) {
-      Log("server: refused {0} connections while all places were taken",
+      Log(Format("server: refused {{0}} connections while {0} were open", m_Limits.peers),
           Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
       return;

@@ -322,8 +322,8 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
   }
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
-  EXPECT_THAT(log, testing::HasSubstr("refused 4 connections while all places were taken in the last 10 s\n"));
-  EXPECT_THAT(log, testing::HasSubstr("refused 2 connections while all places were taken in the last 1 s\n"));
+  EXPECT_THAT(log, testing::HasSubstr("refused 4 connections while 1 were open in the last 10 s\n"));
+  EXPECT_THAT(log, testing::HasSubstr("refused 2 connections while 1 were open in the last 1 s\n"));
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
