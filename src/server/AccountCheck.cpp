@@ -7,17 +7,14 @@
 #include "base/Format.h"
 #include "core/Constant.h"
 #include "data/MagicRules.h"
+#include "data/PlayBounds.h"
 #include "server/Account.h"
 
 namespace server {
 namespace {
 
-// Things that requests count one at a time, such as the unique ids and the rebirths: even one a second for thirty
-// years stays below this, and twice it still fits an int.
-constexpr int kMostCountOfPlay = 1'000'000'000;
 // The absences that an account banks lie within its life, and a century is longer than any.
 constexpr int64_t kMostBankedAbsence = 36'525 * TimeSpan::kTicksPerDay;
-constexpr int kMostGoldLevel = Constant::MaxSoldierLevel + std::ranges::max(Constant::MaxSoldierPlusLevel);
 // A rebirth refuses a level that the rankings cannot carry in 16 bits.
 constexpr int kMostRebirthLevel = std::numeric_limits<int16_t>::max();
 // The four elements that a rebirth draws from.
