@@ -8,17 +8,14 @@
 #include "core/Constant.h"
 #include "data/MagicRules.h"
 #include "data/PlayBounds.h"
+#include "data/Rules.h"
 #include "server/Account.h"
 
 namespace server {
 namespace {
 
-// The absences that an account banks lie within its life, and a century is longer than any.
-constexpr int64_t kMostBankedAbsence = 36'525 * TimeSpan::kTicksPerDay;
 // A rebirth refuses a level that the rankings cannot carry in 16 bits.
 constexpr int kMostRebirthLevel = std::numeric_limits<int16_t>::max();
-// The four elements that a rebirth draws from.
-constexpr int kElements = 4;
 constexpr int kMostBuffLevel = std::max({Constant::UserSkillMax, Constant::UserSkillMaxRun, Constant::UserSkillMax20});
 // The jewels spent since the last snapshot: each request spends at most what a wallet holds, which is an int's worth.
 constexpr int64_t kMostUnsettledJewels = int64_t{kMostCountOfPlay} * std::numeric_limits<int>::max();
@@ -109,7 +106,7 @@ void CheckAccount(const Account& account) {
   Within("profile.bankedAbsence", account.profile.bankedAbsence, 0, kMostBankedAbsence);
   Within("rebirth.count", account.rebirth.count, 0, kMostCountOfPlay);
   Within("rebirth.level", account.rebirth.level, 0, kMostRebirthLevel);
-  Within("rebirth.attribute", account.rebirth.attribute, 0, kElements - 1);
+  Within("rebirth.attribute", account.rebirth.attribute, 0, Rules::kAttributeCount - 1);
   CheckHeroes(account.heroes);
   CheckItemsAndMagic(account.items, account.magic);
   CheckShopAndRewards(account.shop, account.rewards);

@@ -1,7 +1,7 @@
 // How long a player's login waits on the server beside a client that sends requests as fast as it can, and beside one
 // account that is logged in on as many connections as the server takes, all on the accounts' file as the server keeps
 // it. The server serves its connections in turn, and a connection that a newer login logged out gives way to a new
-// one, so the wait must stay short.
+// one, so the wait must stay short. And whether a burst of logins, as a restarted server's players bring, all come in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <list>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
 #include "protocol/ReceiveBuffer.h"
@@ -32,6 +35,7 @@ using namespace NetCommon;
 
 constexpr double kMostLoginSeconds = 0.5;
 constexpr int kRequestsPerSend = 500;
+constexpr int kBurst = 500;
 
 // A bare client on a blocking socket.
 class Client {
@@ -79,6 +83,16 @@ class Client {
   ReceiveBuffer m_Received;
 };
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void ReportWaits(benchmark::State& state, std::vector<double> waits) {
+  std::ranges::sort(waits);
+  state.counters["median_s"] = waits[waits.size() / 2];
+  state.counters["worst_s"] = waits.back();
+}
+
 // Times a new player's login at each iteration, and reports the median and the worst wait; fails with `tooLong` when
 // one waits over the bound.
 void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
@@ -87,12 +101,10 @@ void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
     Client player(port);
     const Clock::time_point start = Clock::now();
     if (!player.LogIn()) return state.SkipWithError("a login was not answered");
-    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
-  std::ranges::sort(waits);
-  state.counters["median_s"] = waits[waits.size() / 2];
-  state.counters["worst_s"] = waits.back();
+  ReportWaits(state, waits);
   if (waits.back() > kMostLoginSeconds) state.SkipWithError(tooLong);
 }
 
@@ -139,5 +151,41 @@ void LoginBesideOneAccountOnEveryConnection(benchmark::State& state) {
   TimeLogins(state, running.Port(), "a login waited over half a second");
 }
 BENCHMARK(LoginBesideOneAccountOnEveryConnection)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Clients that connect together and then send their logins at once, each for a new account. Each login is timed from
+// its sending; all must be answered at the first try.
+void BurstOfLogins(benchmark::State& state) {
+  std::vector<double> waits;
+  int refused = 0;
+  for (auto _ : state) {
+    const Files::TemporaryFolder folder;
+    const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+    std::vector<double> burst(kBurst, -1);
+    std::latch ready(kBurst);
+    {
+      std::vector<std::jthread> clients;
+      for (double& wait : burst) {
+        clients.emplace_back([&ready, &wait, port = running.Port()] {
+          Client client(port);
+          ready.arrive_and_wait();
+          const Clock::time_point start = Clock::now();
+          if (client.LogIn()) wait = SecondsSince(start);
+        });
+      }
+    }
+    refused += static_cast<int>(std::ranges::count(burst, -1));
+    std::erase(burst, -1);
+    if (!burst.empty()) state.SetIterationTime(std::ranges::max(burst));
+    waits.insert(waits.end(), burst.begin(), burst.end());
+  }
+  state.counters["logged_in"] = static_cast<double>(waits.size());
+  state.counters["turned_away"] = refused;
+  if (!waits.empty()) ReportWaits(state, waits);
+  if (refused > 0) {
+    state.SkipWithError(
+        Format("{0} of {1} logins of the burst were turned away", refused, refused + Count(waits)).c_str());
+  }
+}
+BENCHMARK(BurstOfLogins)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
