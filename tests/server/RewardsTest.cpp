@@ -1,4 +1,5 @@
 #include "protocol/Rewards_generated.h"
+#include "server/MessageBounds.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -62,6 +63,14 @@ TEST_F(RewardsTest, EveryKindOfLetterOpensOnce) {
   EXPECT_EQ(account.items.owned.size(), 1u);
   EXPECT_EQ(account.wallet.transcendTickets, 2);
   EXPECT_EQ(Open(uids).Result, PacketResult::InvalidPostID);
+}
+
+// However often a list names a letter, it is looked at once; a list longer than any mailbox that reaches a client is
+// refused, though it names one.
+TEST_F(RewardsTest, APostListNoLongerThanAMailboxHolds) {
+  const int64_t uid = Post(MatterType::Jewel, 10);
+  EXPECT_EQ(Open(std::vector<int64_t>(kMostLetters + 1, uid)).Result, PacketResult::InvalidPostID);
+  EXPECT_EQ(Open(std::vector<int64_t>(kMostLetters, uid)).PostResult.size(), 1u);
 }
 
 TEST_F(RewardsTest, ALetterWaitsForRoomUntilItExpires) {

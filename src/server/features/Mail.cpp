@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "protocol/Rewards_generated.h"
+#include "server/MessageBounds.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
 
@@ -87,13 +90,20 @@ void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
   }
 }
 
-// Opens what it can, and refuses only when that is nothing.
+// Opens what it can, and refuses only when that is nothing. Each letter is looked at once, however often the list
+// names it: what kept it in the mailbox still does, so a long list costs little more than its length.
 void OpenPost(Call& call, const RequestOpenPostT& request, ResponseOpenPostT& answer) {
+  Require(request.PostPK.size() <= kMostLetters, PacketResult::InvalidPostID);
   std::vector<Letter>& mail = call.account.rewards.mail;
+  std::vector<int64_t> unseen;
+  for (const Letter& letter : mail) unseen.push_back(letter.uid);
+  std::ranges::sort(unseen);
   PacketResult excuse = PacketResult::InvalidPostID;
   for (const int64_t uid : request.PostPK) {
+    const auto seen = std::ranges::lower_bound(unseen, uid);
+    if (seen == unseen.end() || *seen != uid) continue;
+    unseen.erase(seen);
     const auto letter = std::ranges::find(mail, uid, &Letter::uid);
-    if (letter == mail.end()) continue;
     excuse = Obstacle(call.account, *letter);
     if (excuse != PacketResult::Success) continue;
     Deliver(call, *letter, Append(answer.PostResult));
