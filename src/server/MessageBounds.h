@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "protocol/Enums_generated.h"
-#include "protocol/ReceiveBuffer.h"
 
 namespace server {
 
@@ -19,11 +20,16 @@ inline constexpr size_t kMostIdentifierBytes = 128;
 inline constexpr size_t kMostClientStateBytes = 4096;
 // Of the heroes that an evolution uses up: no recipe of the tables names more than 4.
 inline constexpr size_t kMostMaterials = 16;
-// The letters that a post list can name and still reach a client, at 24 bytes of the answer or more each: the client
-// sends back no more of them.
-inline constexpr size_t kMostLetters = ReceiveBuffer::kMaxLength / 24;
+// The letters that a post list names, the oldest first; the others follow as those are taken. The client sends back no
+// more of them.
+inline constexpr size_t kMostLetters = 1000;
 
 // The most bytes that the body of a message of that kind may have.
 size_t LongestBody(NetCommon::PacketID id);
+
+// The frame of a message of that kind whose texts and lists are as long as the game makes them, and whose numbers are
+// at their greatest: what the bounds are measured against, by tests and benchmarks. A kind that carries only numbers
+// gets an empty table. Naught after the table fills the body up to `bodySize` bytes, if that is more.
+std::vector<uint8_t> FullestMessage(NetCommon::PacketID id, size_t bodySize = 0);
 
 }  // namespace server

@@ -22,15 +22,8 @@
 #include "base/Format.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
-#include "data/Nickname.h"
-#include "data/PartyStats.h"
-#include "protocol/Heroes_generated.h"
-#include "protocol/Modes_generated.h"
-#include "protocol/Rewards_generated.h"
-#include "protocol/Shop_generated.h"
 #include "protocol/Stage_generated.h"
 #include "server/MessageBounds.h"
-#include "server/Wallet.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -199,48 +192,12 @@ TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
             PacketResult::Success);
 }
 
-// A message of each kind whose fields are as long as the game ever makes them.
-std::vector<Bytes> LongestOfThePlay() {
-  constexpr int kMost = std::numeric_limits<int>::max();
-  const std::string gold(kMostGoldDigits + 1, '9');
-  const std::vector<int> materials(kMostMaterials, kMost);
-  return {
-      Frame(RequestLoginT{.Type = LoginType::General,
-                          .SubType = LoginSubType::Google,
-                          .Value = std::string(kMostIdentifierBytes, 'g'),
-                          .SystemLanguage = 255,
-                          .OS = Platform::IOS,
-                          .Version = kMost}),
-      Frame(RequestAccountLinkedT{.Type = LoginSubType::Google, .Value = std::string(kMostIdentifierBytes, 'g')}),
-      Frame(RequestSaveCodeT{.ClientPrivateInfo = std::string(kMostClientStateBytes, '{')}),
-      Frame(RequestLoadT{.SaveCode = std::string(kMostTypedCodeBytes, 'S')}),
-      Frame(RequestCouponUsingT{.Code = std::string(kMostTypedCodeBytes, 'C')}),
-      Frame(RequestChangeNicknameT{.Nickname = std::string(Nickname::kMaxBytes, 'n')}),
-      Frame(RequestC2SGold_StageT{.Stage = kMost, .Gold = gold}),
-      Frame(NotifyC2SGold_StageT{.Stage = kMost, .Gold = gold}),
-      Frame(NotifyOffline_StageT{.Gold = gold, .BeforeStage = kMost, .AfterStage = kMost, .TimeSecond = kMost}),
-      Frame(RequestSpendJewelT{.SpendType = 255, .UpdateGold = gold}),
-      Frame(RequestOpenChestBoxT{.Type = 255, .Fever = true, .NowGold = gold, .PlusGold = gold}),
-      Frame(RequestTransHeroT{.HeroUID = kMost, .UseTransTicket = 255, .MatHeroUID = materials}),
-      Frame(RequestTransHeroGrade7T{.HeroUID = kMost, .Ticket = true, .Refresh = true, .MatHeroUID = materials}),
-      Frame(
-          RequestStartAdventureT{.HeroUID = std::vector<int>(AdventureRun::kPartySize, kMost), .HeroAllStatus = kMost}),
-      Frame(RequestOpenPostT{.PostPK = std::vector<int64_t>(kMostLetters, std::numeric_limits<int64_t>::max())}),
-  };
-}
-
-// A frame of the kind of `message` whose body is `size` bytes long: the message, and naught after it.
-Bytes Padded(const Bytes& message, size_t size) {
-  const Packet packet = ServerTest::Unframe(message);
-  Bytes body = packet.Message;
-  body.resize(size);
-  return Util::Pack(static_cast<int32_t>(packet.ID), body);
-}
-
-TEST(TcpServer, TheLongestMessagesOfThePlayAreWithinTheBoundsOfTheirKinds) {
-  for (const Bytes& frame : LongestOfThePlay()) {
-    const Packet packet = ServerTest::Unframe(frame);
-    EXPECT_LE(packet.Message.size(), LongestBody(packet.ID)) << EnumNamePacketID(packet.ID);
+TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
+  for (const PacketID id : EnumValuesPacketID()) {
+    if (id == PacketID::None) continue;
+    const Bytes frame = FullestMessage(id);
+    EXPECT_TRUE(Verify(id, ServerTest::Unframe(frame).Message)) << EnumNamePacketID(id);
+    EXPECT_LE(ServerTest::Unframe(frame).Message.size(), LongestBody(id)) << EnumNamePacketID(id);
   }
   DBMgr tables;
   ASSERT_TRUE(tables.LoadDataBase());
@@ -253,17 +210,15 @@ TEST(TcpServer, TheLongestMessagesOfThePlayAreWithinTheBoundsOfTheirKinds) {
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   Gate gate;
   TcpServer running({.utcNow = gate.Clock()});
-  const Bytes messages[] = {Frame(RequestServerTimeT{}), Frame(RequestChangeNicknameT{.Nickname = "Ace"}),
-                            Frame(RequestOpenPostT{.PostPK = {1}})};
-  for (const Bytes& message : messages) {
-    const PacketID kind = ServerTest::Unframe(message).ID;
+  for (const PacketID kind :
+       {PacketID::RequestServerTime, PacketID::RequestChangeNickname, PacketID::RequestOpenPost}) {
     Peer peer(running.Port());
     ASSERT_EQ(peer.LogIn("").Result, PacketResult::Success);
-    peer.Send(Padded(message, LongestBody(kind)));
+    peer.Send(FullestMessage(kind, LongestBody(kind)));
     EXPECT_TRUE(peer.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) << EnumNamePacketID(kind);
 
     const int handled = gate.Handled();
-    peer.Send(Padded(message, LongestBody(kind) + 1));
+    peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     running.Inspect([](GameServer&) {});
     EXPECT_EQ(gate.Handled(), handled) << EnumNamePacketID(kind);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "base/Numbers.h"
 #include "data/DBMgr.h"
@@ -80,7 +81,7 @@ void DropExpired(Call& call) {
 }
 
 void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
-  for (const Letter& letter : call.account.rewards.mail) {
+  for (const Letter& letter : call.account.rewards.mail | std::views::take(kMostLetters)) {
     Data_PostT& post = Append(answer.PostList);
     post.UID = letter.uid;
     post.TitleCode = letter.titleCode;
