@@ -19,7 +19,6 @@ constexpr std::array kLeagueFloors = {0, 200, 500, 1000, 2000, 3000, 5000};
 constexpr std::array kWireElements = {ElementalType::Water, ElementalType::Wind, ElementalType::Land,
                                       ElementalType::Fire, ElementalType::Nature};
 constexpr int kFirstElementMatter = 10;
-constexpr int kAttributeCount = 4;
 
 template <size_t N>
 int Nearest(const std::array<int, N>& table, int index) {

@@ -50,6 +50,8 @@ int64_t ItemUpgradePrice(const DBMgr& tables, ItemType category, int tier, int i
 // Messages order the elements differently, both as a currency and as the rebirth attribute.
 ElementalType ElementOfMatter(NetCommon::MatterType matter);
 NetCommon::MatterType MatterOfElement(ElementalType element);
+// The rebirth attribute counts the elements that a rebirth can favour from 0: water, wind, land and fire.
+inline constexpr int kAttributeCount = 4;
 ElementalType ElementOfAttribute(int attribute);
 
 }  // namespace Rules

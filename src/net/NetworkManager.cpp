@@ -1,6 +1,7 @@
 #include "net/NetworkManager.h"
 
 #include "app/CNGUIManager.h"
+#include "core/Debug.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GamesService.h"
 #include "engine/platform/Host.h"
@@ -27,14 +28,18 @@ void NetworkManager::GetHost() {
   Connect();
 }
 
+// The answers that the last connection owed are lost with it; the reconnection makes up for them.
 void NetworkManager::Connect() {
+  RequestsInFlight.clear();
   m_GameServer->Connect(m_Host, m_Port);
 }
 
 // Until the login is answered, the server takes nothing else on a new connection: the rest is lost, as it is while
 // the game has no connection, and the reconnection makes up for it.
 void NetworkManager::Send(std::vector<uint8_t> data, PacketID packetid) {
-  if (Sends(packetid)) m_GameServer->Send(std::move(data), packetid);
+  if (!Sends(packetid)) return;
+  if (NetCommon::IsAnswered(packetid)) ++RequestsInFlight[packetid];
+  m_GameServer->Send(std::move(data), packetid);
 }
 
 bool NetworkManager::Sends(PacketID packetid) const {
@@ -45,18 +50,35 @@ bool NetworkManager::AnswersInFlight() const {
   return m_GameServer && m_GameServer->InFlight();
 }
 
+// The game sends it in the game scene only.
+bool NetworkManager::SendsPause() const {
+  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo;
+}
+
 void NetworkManager::CutConnection() {
   if (m_GameServer) m_GameServer->Close();
 }
 
 void NetworkManager::OnMessage(const Packet& packet) {
+  if (!TakeAnswer(packet.ID)) return;
   SettlePendingBook(packet.ID);
   if (packet.ID == PacketID::ResponseC2SGold_Stage) CNGUIManager::GetInstance().CloseNetLoading(true);
   AllAnswers().Dispatch(packet);
 }
 
+bool NetworkManager::TakeAnswer(PacketID message) {
+  if (!NetCommon::IsResponse(message)) return true;
+  const auto request = RequestsInFlight.find(NetCommon::RequestOf(message));
+  if (request == RequestsInFlight.end()) {
+    Debug::LogError(Format("dropped a {0} that was not asked for", EnumNamePacketID(message)));
+    return false;
+  }
+  if (--request->second == 0) RequestsInFlight.erase(request);
+  return true;
+}
+
 void NetworkManager::SettlePendingBook(PacketID answer) {
-  const auto request = static_cast<PacketID>(static_cast<int64_t>(answer) - 1);
+  const PacketID request = NetCommon::RequestOf(answer);
   if (std::erase(PacketList, request) > 0) PacketByteDic.erase(request);
   if (PacketList.empty() || PacketByteDic.empty()) CNGUIManager::GetInstance().CloseNetLoading(false);
   if (PacketList.size() != PacketByteDic.size()) {

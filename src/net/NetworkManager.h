@@ -28,8 +28,6 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void Connect();
   // Drops the request, without a word, while there is no connection.
   void Send(std::vector<uint8_t> data, NetCommon::PacketID packetid);
-  // Whether Send would send a request of this kind now, or drop it.
-  bool Sends(NetCommon::PacketID packetid) const;
   void OnMessage(const Packet& packet);
   // Sends the requests of the pending book again.
   void SendpaketList();
@@ -39,8 +37,10 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   // Opens the game's page in the store.
   void OpenLink();
 
-  // For the playtest driver: whether the next frame would have to wait for the server, and a network failure.
+  // For the playtest driver: whether the next frame would have to wait for the server, whether a pause of the game
+  // (Main::OnPause) would reach the server now for the account that the snapshot named, and a network failure.
   bool AnswersInFlight() const;
+  bool SendsPause() const;
   void CutConnection();
 
   std::string m_Host = "127.0.0.1";
@@ -58,6 +58,9 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   // The pending book. No sender enters its request, because a purchase that is sent again would be made twice.
   std::vector<NetCommon::PacketID> PacketList;
   std::map<NetCommon::PacketID, std::vector<uint8_t>> PacketByteDic;
+  // The requests of this connection whose answers have yet to come, with the number of times each went out. An answer
+  // to none of them is dropped; the server's notices come unasked.
+  std::map<NetCommon::PacketID, int> RequestsInFlight;
 
   // Losing and regaining it (NetworkReconnect.cpp)
 
@@ -190,6 +193,11 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
  private:
   void OnCreate() override;
 
+  // Whether the message is for the game: a notice always, an answer only to a request in flight, which it settles.
+  // Logs an answer that is dropped.
+  bool TakeAnswer(NetCommon::PacketID message);
+  // Whether Send would send a request of this kind now, or drop it.
+  bool Sends(NetCommon::PacketID packetid) const;
   void SettlePendingBook(NetCommon::PacketID answer);
   engine::Task SendPaketListTimmer();
   engine::Task GoogleAcountLink();

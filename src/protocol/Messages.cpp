@@ -39,6 +39,10 @@ bool IsAnswered(PacketID id) {
   return id < PacketID::MAX && IsResponse(static_cast<PacketID>(static_cast<int32_t>(id) + 1));
 }
 
+PacketID RequestOf(PacketID response) {
+  return static_cast<PacketID>(static_cast<int64_t>(response) - 1);
+}
+
 bool Verify(PacketID id, std::span<const uint8_t> body) {
   flatbuffers::Verifier verifier(body.data(), body.size());
   // Without a default, the compiler reports an identifier that the list lacks.

@@ -28,6 +28,8 @@ concept Message = kPacketId<Table>
 bool IsResponse(PacketID id);
 // Whether the server answers `id`, which it then does with id + 1.
 bool IsAnswered(PacketID id);
+// The request that a response answers. Any identifier from the wire may be given.
+PacketID RequestOf(PacketID response);
 
 // Whether `body` is a sound table of the kind that `id` names. The generated accessors check no bounds, so nothing
 // reads a received body that has not passed this. The body must start at an address aligned to 8.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "base/BigInteger.h"
+#include "base/DateTime.h"
 #include "server/state/AdventureState.h"
 #include "server/state/HeroState.h"
 #include "server/state/ItemState.h"
@@ -101,7 +103,12 @@ struct Account {
                 duel, adventure)
 };
 
-// Throws std::runtime_error, naming the field, for a value that no play can reach.
+// The absences that an account banks lie within its life, and a century is longer than any. A clock that runs further
+// ahead banks this much.
+inline constexpr int64_t kMostBankedAbsence = 36'525 * TimeSpan::kTicksPerDay;
+
+// Throws std::runtime_error, naming the field, for a value that no play can reach. It is applied to every account that
+// is loaded, and before every account is stored, so that nothing is stored that cannot be loaded again.
 void CheckAccount(const Account& account);
 
 }  // namespace server

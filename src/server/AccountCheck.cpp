@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "core/Constant.h"
 #include "data/MagicRules.h"
+#include "data/Rules.h"
 #include "server/Account.h"
 
 namespace server {
@@ -15,13 +16,9 @@ namespace {
 // Things that requests count one at a time, such as the unique ids and the rebirths: even one a second for thirty
 // years stays below this, and twice it still fits an int.
 constexpr int kMostCountOfPlay = 1'000'000'000;
-// The absences that an account banks lie within its life, and a century is longer than any.
-constexpr int64_t kMostBankedAbsence = 36'525 * TimeSpan::kTicksPerDay;
 constexpr int kMostGoldLevel = Constant::MaxSoldierLevel + std::ranges::max(Constant::MaxSoldierPlusLevel);
 // A rebirth refuses a level that the rankings cannot carry in 16 bits.
 constexpr int kMostRebirthLevel = std::numeric_limits<int16_t>::max();
-// The four elements that a rebirth draws from.
-constexpr int kElements = 4;
 constexpr int kMostBuffLevel = std::max({Constant::UserSkillMax, Constant::UserSkillMaxRun, Constant::UserSkillMax20});
 // The jewels spent since the last snapshot: each request spends at most what a wallet holds, which is an int's worth.
 constexpr int64_t kMostUnsettledJewels = int64_t{kMostCountOfPlay} * std::numeric_limits<int>::max();
@@ -112,7 +109,7 @@ void CheckAccount(const Account& account) {
   Within("profile.bankedAbsence", account.profile.bankedAbsence, 0, kMostBankedAbsence);
   Within("rebirth.count", account.rebirth.count, 0, kMostCountOfPlay);
   Within("rebirth.level", account.rebirth.level, 0, kMostRebirthLevel);
-  Within("rebirth.attribute", account.rebirth.attribute, 0, kElements - 1);
+  Within("rebirth.attribute", account.rebirth.attribute, 0, Rules::kAttributeCount - 1);
   CheckHeroes(account.heroes);
   CheckItemsAndMagic(account.items, account.magic);
   CheckShopAndRewards(account.shop, account.rewards);

@@ -26,6 +26,19 @@ PacketResult ResultOfFailure(const std::exception& error) {
                                                       : PacketResult::StoredProcedureError;
 }
 
+// Whether the account would load again. One that would not is kept as it was, so that a request which no play makes, or
+// a fault of the server's own, does not lock the player out.
+bool Storable(const Account& account, PacketID request) {
+  try {
+    CheckAccount(account);
+    return true;
+  } catch (const std::runtime_error& error) {
+    Logger::Error(Format("server: refused message {0}, after which account {1} could not be read: {2}",
+                         static_cast<int>(request), account.pk, error.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
 GameServer::GameServer(Options options)
@@ -83,6 +96,7 @@ std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) 
   }
 
   call.account.profile.lastActive = call.now;
+  if (!Storable(call.account, packet.ID)) return BareRefusal(packet.ID, PacketResult::ErrorAction);
   m_Store.Save(call.account);
   transaction.Commit();
   session.accountPk = call.account.pk;

@@ -2,8 +2,12 @@
 
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +43,19 @@ void MakeFolderOf(const std::filesystem::path& file) {
   if (error) throw std::runtime_error(Format("cannot keep accounts in {0}: {1}", file.string(), error.message()));
 }
 
+// What SQLite's "unable to open database file" leaves out when the file, or its folder in which the database keeps its
+// log, cannot be written, as on a read-only file system. Empty when both can.
+std::string WhatIsReadOnly(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::pair<const char*, const std::filesystem::path&> places[] = {{"the file", file}, {"its folder", folder}};
+  for (const auto& [what, place] : places) {
+    if (std::filesystem::exists(place) && access(place.c_str(), W_OK) != 0)
+      return Format("cannot keep accounts in {0}: {1} {2} is read-only ({3})", file.string(), what, place.string(),
+                    std::strerror(errno));
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string NewSecret(int length) {
@@ -55,9 +72,19 @@ std::string NewSecret(int length) {
 Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory:" : file.string()) {
   MakeFolderOf(file);
   const bool opened = sqlite3_open(m_File.c_str(), &m_Database) == SQLITE_OK;
-  if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  // A file that cannot be written is opened to be read, which would only show at the first request.
+  if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_db_readonly(m_Database, "main") == 1) {
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(m_Database, sqlite3_close);
+    if (const std::string readOnly = file.empty() ? "" : WhatIsReadOnly(file); !readOnly.empty())
+      throw std::runtime_error(readOnly);
     Fail();
+  }
+  // SQLite holds both open while the store lives, so what their paths name now is what an fstat of its handles would
+  // give, and no other file can be given their inodes meanwhile.
+  if (file.empty()) return;
+  for (const std::string& path : {m_File, m_File + "-wal"}) {
+    if (const std::optional<FileIdentity> identity = IdentityOf(path)) m_Opened.emplace_back(path, *identity);
   }
 }
 
@@ -66,6 +93,7 @@ Store::~Store() {
 }
 
 Store::Transaction::Transaction(Store& store) : m_Store(store) {
+  if (!m_Store.m_Lost.empty()) throw std::runtime_error(m_Store.m_Lost);
   m_Store.Run("BEGIN IMMEDIATE");
 }
 
@@ -75,6 +103,7 @@ Store::Transaction::~Transaction() {
 }
 
 void Store::Transaction::Commit() {
+  m_Store.CheckFiles();
   m_Store.Run("COMMIT");
 }
 
@@ -124,6 +153,23 @@ void Store::AddCredential(Credential kind, std::string_view secret, int pk) {
 
 void Store::RemoveCredentials(Credential kind, int pk) {
   Run("DELETE FROM credentials WHERE kind = ? AND pk = ?", {static_cast<int>(kind), pk});
+}
+
+std::optional<Store::FileIdentity> Store::IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+void Store::CheckFiles() {
+  for (const auto& [path, identity] : m_Opened) {
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    if (now == identity) continue;
+    const std::string what = now ? "another file took its place" : "it was removed";
+    m_Lost = Format("{0} is not the file that the server opened any more: {1}; nothing is stored until a restart", path,
+                    what);
+    throw std::runtime_error(m_Lost);
+  }
 }
 
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "server/Account.h"
 
@@ -70,6 +72,17 @@ class Store {
  private:
   using Value = std::variant<int, std::string_view>;
 
+  // Which file a path names.
+  struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  static std::optional<FileIdentity> IdentityOf(const std::string& path);
+  // Throws, and goes on throwing, once a file that the database has open is no longer the one that its path names: what
+  // is stored then would be lost, or never seen at the next start.
+  void CheckFiles();
+
   // Runs one statement and yields the first column of its first row, if any.
   std::optional<std::string> Run(const char* sql, std::initializer_list<Value> values = {});
   std::optional<int> RunForNumber(const char* sql, std::initializer_list<Value> values = {});
@@ -77,6 +90,9 @@ class Store {
 
   std::string m_File;
   sqlite3* m_Database = nullptr;
+  // The database and its log as they were opened, and why nothing more can be stored.
+  std::vector<std::pair<std::string, FileIdentity>> m_Opened;
+  std::string m_Lost;
   int64_t m_Statements = 0;
 };
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/CondensedLog.h"
 #include "base/Format.h"
-#include "base/Log.h"
 #include "base/Numbers.h"
 #include "protocol/Account_generated.h"
 #include "server/Call.h"
@@ -32,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
+// Of the log's summaries of refused and dropped connections.
+constexpr std::chrono::seconds kLogInterval{10};
 
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -52,6 +54,14 @@ struct Connection {
   size_t partialBytes = 0;
   size_t unsentBytes = 0;
 };
+
+bool HasNoAccount(const Connection& connection) {
+  return connection.session.accountPk == 0;
+}
+
+bool HasNeverLoggedIn(const Connection& connection) {
+  return !connection.hasLoggedIn;
+}
 
 // Moves a connection's part of a total and the total together, so that the total is always the sum of the parts.
 void Move(size_t& total, size_t& part, size_t bytes) {
@@ -81,12 +91,15 @@ class TcpServer::Listener {
   Listener(Options options, const std::string& address, int port)
       : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
-    Accept();
+    AcceptWhenThereIsRoom();
     m_Thread = std::thread([this] { m_Io.run(); });
   }
 
   ~Listener() {
-    Inspect([this](GameServer&) { m_Io.stop(); });
+    Inspect([this](GameServer&) {
+      m_Log.Flush(true);
+      m_Io.stop();
+    });
     m_Thread.join();
   }
 
@@ -103,16 +116,36 @@ class TcpServer::Listener {
   }
 
  private:
-  void Accept() {
+  // While the places of those without an account are full, a new connection waits in the listen backlog, until one of
+  // them logs in or goes, or the one that has waited longest has had its grace, and then gives way to the next. So a
+  // burst of honest logins comes in whole, and idle connections hold the places only for their grace.
+  void AcceptWhenThereIsRoom() {
+    if (m_IsAccepting) return;
+    if (const ConnectionPtr next = NextToGiveWay(); next && !HasHadItsGrace(*next)) {
+      m_RoomTimer.expires_at(next->waitingSince + m_Limits.waitingGrace);
+      return m_RoomTimer.async_wait([this](asio::error_code error) {
+        if (!error) AcceptWhenThereIsRoom();
+      });
+    }
+    m_IsAccepting = true;
     m_Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
       if (error) {
         // Most likely no file descriptor is free, which only time mends.
         m_Retry.expires_after(std::chrono::milliseconds(100));
-        return m_Retry.async_wait([this](asio::error_code) { Accept(); });
+        return m_Retry.async_wait([this](asio::error_code) {
+          m_IsAccepting = false;
+          AcceptWhenThereIsRoom();
+        });
       }
+      m_IsAccepting = false;
       Admit(std::move(socket));
-      Accept();
+      AcceptWhenThereIsRoom();
     });
+  }
+
+  // After a login or a close, from outside whatever is under way.
+  void RoomMayHaveFreed() {
+    if (!m_IsAccepting) asio::post(m_Io, [this] { AcceptWhenThereIsRoom(); });
   }
 
   void Admit(tcp::socket socket) {
@@ -120,13 +153,14 @@ class TcpServer::Listener {
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
     if (static_cast<int>(m_Connections.size()) >= m_Limits.peers) {
-      Logger::Error(Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
+      Log(Format("server: refused {{0}} connections while {0} were open", m_Limits.peers),
+          Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
       return;
     }
-    if (const auto waiting = Waiting(); !waiting.empty() && Count(waiting) >= m_Limits.waitingPeers) {
-      Drop(waiting.front(),
-           Format("a newer connection takes its place among the {0} that wait for a login", m_Limits.waitingPeers));
+    if (const ConnectionPtr next = NextToGiveWay(); next && HasHadItsGrace(*next)) {
+      Drop(next, "without an account to make room for newer ones",
+           Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
     }
     connection->socket.set_option(tcp::no_delay(true), ignored);
     connection->socket.non_blocking(true, ignored);
@@ -134,39 +168,65 @@ class TcpServer::Listener {
     WatchLogins();
   }
 
+  // When the places of those without an account are full: the one that has waited longest. Each is served what it has
+  // sent first, so that one whose login has arrived logs in instead, however long the server took to come to it.
+  ConnectionPtr NextToGiveWay() {
+    for (;;) {
+      const std::vector<ConnectionPtr> waiting = Waiting();
+      if (waiting.empty() || Count(waiting) < m_Limits.waitingPeers) return nullptr;
+      if (StillWaits(waiting.front())) return waiting.front();
+    }
+  }
+
+  bool HasHadItsGrace(const Connection& connection) const {
+    return Clock::now() - connection.waitingSince >= m_Limits.waitingGrace;
+  }
+
+  // Serves a turn of what it has sent, reading first if need be, before it is judged: whether it is still open and
+  // without an account.
+  bool StillWaits(const ConnectionPtr& connection) {
+    if (!connection->received.HavePacket()) ReadOnce(connection);
+    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
+      Handle(connection, Take(*connection));
+      if (!connection->socket.is_open()) break;
+    }
+    return connection->socket.is_open() && HasNoAccount(*connection);
+  }
+
+  // In the order of their arrival.
+  std::vector<ConnectionPtr> Those(bool (*keep)(const Connection&)) const {
+    std::vector<ConnectionPtr> those;
+    std::ranges::copy_if(m_Connections, std::back_inserter(those),
+                         [keep](const ConnectionPtr& connection) { return keep(*connection); });
+    return those;
+  }
+
   // The connections without an account, the longest waiting first: those that have not logged in yet, and those
   // whose account a newer login took, so that one account on many connections cannot fill the server.
   std::vector<ConnectionPtr> Waiting() const {
-    std::vector<ConnectionPtr> waiting;
-    for (const ConnectionPtr& connection : m_Connections) {
-      if (connection->session.accountPk == 0) waiting.push_back(connection);
-    }
+    std::vector<ConnectionPtr> waiting = Those(HasNoAccount);
     std::ranges::stable_sort(waiting, {}, [](const ConnectionPtr& connection) { return connection->waitingSince; });
     return waiting;
   }
 
-  // In the order of their arrival. Those that a newer login logged out have no time limit: closing one would make a
-  // live client reconnect and take the account back.
-  std::vector<ConnectionPtr> NeverLoggedIn() const {
-    std::vector<ConnectionPtr> waiting;
-    for (const ConnectionPtr& connection : m_Connections) {
-      if (!connection->hasLoggedIn) waiting.push_back(connection);
-    }
-    return waiting;
-  }
-
-  // Wakes when the connection that has waited longest runs out of time.
+  // Wakes when the connection that has waited longest runs out of time. Only those that have never logged in have a
+  // time limit: closing one that a newer login logged out would make a live client reconnect and take the account
+  // back. Yet while the places of those without an account are full, such a one gives way to a newer connection once
+  // it has had its grace, as one that has not logged in does, or one account on every connection would keep every
+  // other player out; so under that pressure its client may reconnect and take the account back.
   void WatchLogins() {
     if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
-    const std::vector<ConnectionPtr> waiting = NeverLoggedIn();
+    const std::vector<ConnectionPtr> waiting = Those(HasNeverLoggedIn);
     if (waiting.empty()) return;
     m_IsWatchingLogins = true;
     m_LoginTimer.expires_at(waiting.front()->opened + m_Limits.loginWait);
     m_LoginTimer.async_wait([this](asio::error_code error) {
       m_IsWatchingLogins = false;
       if (error) return;
-      for (const ConnectionPtr& connection : NeverLoggedIn()) {
-        if (Clock::now() - connection->opened >= m_Limits.loginWait) Drop(connection, "it did not log in in time");
+      for (const ConnectionPtr& connection : Those(HasNeverLoggedIn)) {
+        if (Clock::now() - connection->opened >= m_Limits.loginWait && StillWaits(connection)) {
+          Drop(connection, "that did not log in in time", "it did not log in in time");
+        }
       }
       WatchLogins();
     });
@@ -216,7 +276,7 @@ class TcpServer::Listener {
     connection->received.DataReceive({chunk.data(), size});
     Recount(*connection);
     DropOversized(connection);
-    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished message");
+    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished messages");
     if (!connection->socket.is_open()) return std::nullopt;
     return true;
   }
@@ -230,11 +290,14 @@ class TcpServer::Listener {
   // A frame longer than any of its kind closes the connection as soon as its head is there: nothing more of it is read,
   // and nothing of it decoded. Nothing marks the start of the next one either.
   void DropOversized(const ConnectionPtr& connection) {
-    if (connection->received.IsBroken()) return Drop(connection, "it sent a frame of an impossible length");
+    if (connection->received.IsBroken()) {
+      return Drop(connection, "that sent a frame of an impossible length", "it sent a frame of an impossible length");
+    }
     const std::optional<ReceiveBuffer::Head> head = connection->received.FrontHead();
     if (head && head->bodySize > LongestBody(head->id)) {
-      Drop(connection, Format("it sent a message {0} of {1} bytes, longer than any of its kind",
-                              static_cast<int>(head->id), head->bodySize));
+      Drop(connection, "that sent a message longer than any of its kind",
+           Format("it sent a message {0} of {1} bytes, longer than any of its kind", static_cast<int>(head->id),
+                  head->bodySize));
     }
   }
 
@@ -245,6 +308,7 @@ class TcpServer::Listener {
     if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
       connection->hasLoggedIn = true;
       LogOutOthers(*connection);
+      RoomMayHaveFreed();
     }
   }
 
@@ -270,10 +334,11 @@ class TcpServer::Listener {
         m_Connections, {}, [part](const ConnectionPtr& connection) { return (*connection).*part; });
     if (largest == m_Connections.end()) return;
     const ConnectionPtr connection = *largest;
-    Drop(connection, Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
+    Drop(connection, Format("that held the most {0} of all", what),
+         Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
-  // The older connection stays open: closing it would make a live client reconnect and take the account back.
+  // The older connection stays open, and has no time limit (see WatchLogins).
   void LogOutOthers(const Connection& newest) {
     NotifyErrorMsgT notice;
     notice.Result = PacketResult::DuplicateLogin;
@@ -295,7 +360,7 @@ class TcpServer::Listener {
   void Flush(const ConnectionPtr& connection) {
     Recount(*connection);
     if (connection->unsent.size() > m_Limits.unsentBytesPerConnection) {
-      return Drop(connection, "it does not read its answers");
+      return Drop(connection, "that did not read their answers", "it does not read its answers");
     }
     if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
@@ -314,9 +379,30 @@ class TcpServer::Listener {
                       });
   }
 
-  void Drop(const ConnectionPtr& connection, const std::string& reason) {
-    Logger::Error(Format("server: dropped {0}: {1}", connection->peer, reason));
+  // `which` says what such connections are, in the log's summary of many: "dropped 1,234 connections {which}".
+  void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
+    Log(std::string("server: dropped {0} connections ").append(which),
+        Format("server: dropped {0}: {1}", connection->peer, reason));
     Close(connection);
+  }
+
+  // Through the log that condenses a flood of lines of one kind (see Logger::Condensed).
+  void Log(std::string_view kind, const std::string& message) {
+    m_Log.Error(kind, message);
+    FlushLogLater();
+  }
+
+  // What the log counts is printed once its interval is over, also when nothing of its kind follows.
+  void FlushLogLater() {
+    if (m_IsFlushingLog || !m_Log.IsCounting()) return;
+    m_IsFlushingLog = true;
+    m_LogTimer.expires_after(kLogInterval);
+    m_LogTimer.async_wait([this](asio::error_code error) {
+      m_IsFlushingLog = false;
+      if (error) return;
+      m_Log.Flush();
+      FlushLogLater();
+    });
   }
 
   void Close(const ConnectionPtr& connection) {
@@ -328,6 +414,7 @@ class TcpServer::Listener {
     connection->unsent = {};
     Recount(*connection);
     m_Connections.remove(connection);
+    RoomMayHaveFreed();
   }
 
   const Limits m_Limits;
@@ -337,6 +424,11 @@ class TcpServer::Listener {
   asio::steady_timer m_Retry{m_Io};
   asio::steady_timer m_LoginTimer{m_Io};
   bool m_IsWatchingLogins = false;
+  asio::steady_timer m_RoomTimer{m_Io};
+  bool m_IsAccepting = false;
+  Logger::Condensed m_Log{[this] { return m_Game.Now(); }, TimeSpan::FromSeconds(kLogInterval.count())};
+  asio::steady_timer m_LogTimer{m_Io};
+  bool m_IsFlushingLog = false;
   std::list<ConnectionPtr> m_Connections;
   size_t m_PartialBytes = 0;
   size_t m_UnsentBytes = 0;

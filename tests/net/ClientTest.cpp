@@ -63,6 +63,11 @@ void ClientTest::Deliver(std::vector<uint8_t> frame) {
   PumpUntil(m_Dispatched);
 }
 
+void ClientTest::AskFor(NetCommon::PacketID message) {
+  if (!NetCommon::IsResponse(message)) return;
+  network.RequestsInFlight.try_emplace(NetCommon::RequestOf(message), 1);
+}
+
 std::string ClientTest::PopupText() {
   const auto popup = engine::World::Find("PublicPoup_Win");
   return popup ? popup->Find<engine::Label>("PublicPoup_Info_Label")->Text() : "";

@@ -23,7 +23,12 @@ class ClientTest : public SceneTest {
   static void PumpUntil(const bool& flag);
   // Has the peer send the frame, and returns once the client has dispatched it.
   void Deliver(std::vector<uint8_t> frame);
-  void Answer(const auto& message) { Deliver(NetCommon::Frame(message)); }
+  // Has the peer answer as the server does, to a request in flight: the client counts one as sent if none is.
+  template <class Object>
+  void Answer(const Object& message) {
+    AskFor(NetCommon::kPacketId<typename Object::TableType>);
+    Deliver(NetCommon::Frame(message));
+  }
 
   // The next request that the peer gets, which has to be of this kind.
   template <class Table>
@@ -44,5 +49,7 @@ class ClientTest : public SceneTest {
   PlayerMgr& player = PlayerMgr::Inst();
 
  private:
+  void AskFor(NetCommon::PacketID message);
+
   bool m_Dispatched = false;
 };

@@ -70,6 +70,12 @@ TEST(Messages, SnapshotIsReadFromTheAgreedSlots) {
   EXPECT_EQ(std::tuple(hero.HeroUID(), hero.HeroID(), hero.GoldEnchant(), hero.Percent()), std::tuple(7, 153, 0, 200));
 }
 
+// Every test file sees the printer, without including it.
+TEST(Messages, AFailingTestNamesAResult) {
+  EXPECT_EQ(testing::PrintToString(PacketResult::DuplicateLogin), "DuplicateLogin");
+  EXPECT_EQ(testing::PrintToString(static_cast<PacketResult>(-7)), "PacketResult -7");
+}
+
 TEST(Messages, AbsentFieldsReadAsEmpty) {
   const Bytes frame = Frame(ResponseLoginT{});
   const auto* login = Read<ResponseLogin>(std::span(frame).subspan(8));

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "base/Files.h"
 #include "base/Format.h"
@@ -79,6 +82,44 @@ TEST_F(ServerTest, AnAbsenceIsToldOnce) {
   EXPECT_EQ(offlineTime(), game.Now());
 }
 
+// As a broken real-time clock gives: an absence of more than a century, and then the right time again.
+TEST_F(ServerTest, AClockFarAheadAndBackLeavesTheAccountPlaying) {
+  const DateTime right = utcNow;
+  const auto resume = [&] { return Ask<ResponseServerTimeT>(RequestServerTimeT{.Flag = 1}); };
+  for (int absence = 0; absence < 2; ++absence) {
+    Send(RequestPauesT{});
+    utcNow = utcNow.AddDays(40'000);
+    const ResponseServerTimeT resumed = resume();
+    EXPECT_EQ(resumed.Result, PacketResult::Success);
+    EXPECT_EQ((game.Now() - DateTime(resumed.OfflineTime)).Ticks(), kMostBankedAbsence);
+    EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 2 + absence, .Gold = "100"}).Result,
+              PacketResult::Success);
+  }
+
+  utcNow = right;
+  EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+  Send(RequestPauesT{});
+  EXPECT_EQ(resume().Result, PacketResult::Success);
+  EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 4, .Gold = "100"}).Result,
+            PacketResult::Success);
+  EXPECT_EQ(Stored().stage.current, 4);
+}
+
+// A request after which the account would not load again is refused, and nothing of it is kept.
+TEST_F(ServerTest, NeverStoresWhatItCannotLoad) {
+  Snapshot();  // which mails the day's attendance prize
+  Edit([](Account& account) { account.lastUid = 1'000'000'000; });
+  const std::string before = Stored().ToJson();
+  testing::internal::CaptureStderr();
+  const auto coupon = Ask<ResponseCouponUsingT>(RequestCouponUsingT{.Code = "FIRSTDAY"});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(Format("account {0} could not be read: lastUid is 1000000001", session.accountPk)));
+  EXPECT_EQ(coupon.Result, PacketResult::ErrorAction);
+  EXPECT_EQ(Stored().ToJson(), before);
+  EXPECT_EQ(Snapshot().Result, PacketResult::Success);
+}
+
 TEST_F(ServerTest, KeepsWhatTheClientReportsAndPaysAStageMedalOnce) {
   Send(RequestC2SGold_StageT{.Stage = 40, .Gold = "123456789012345678901234567890"});
   Send(NotifyC2SGold_StageT{.Stage = 39, .Gold = "5"});
@@ -122,6 +163,74 @@ TEST_F(DamagedAccount, IsAnsweredAsNotFoundAndNamedInTheLog) {
   EXPECT_EQ(Snapshot().Result, PacketResult::Success);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, testing::HasSubstr(Format("{0}: cannot read account {1}: wallet: jewels", path.string(), spoilt)));
+}
+
+class AccountsFileUnderTheServer : protected AccountsFile, public ServerTest {
+ protected:
+  AccountsFileUnderTheServer() : ServerTest(path) {}
+
+  // Nothing is acknowledged after a change to the file, and the log says why.
+  void ExpectNothingAcknowledged(const std::string& why) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 2, .Gold = "100"}).Result,
+              PacketResult::StoredProcedureError);
+    EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::HasSubstr(Format("{0} is not the file that the server opened any more: {1}", path.string(), why)));
+  }
+};
+
+TEST_F(AccountsFileUnderTheServer, RemovedItAcknowledgesNothingMore) {
+  for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + ending);
+  ExpectNothingAcknowledged("it was removed");
+}
+
+TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
+  const std::filesystem::path copy = folder.Path() / "copy.sqlite";
+  std::filesystem::copy_file(path, copy);
+  std::filesystem::rename(copy, path);
+  ExpectNothingAcknowledged("another file took its place");
+}
+
+// Root writes whatever the permission bits say, so the store is opened by a process that gives root up. Each death
+// test runs the test again in a process of its own, in a folder of its own.
+TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const AccountsFile accounts;
+  const std::filesystem::path& folder = accounts.folder.Path();
+  const std::filesystem::path& file = accounts.path;
+  using enum std::filesystem::perms;
+  const struct {
+    std::filesystem::path readOnly;
+    std::filesystem::perms folderAccess;
+    std::string said;
+  } cases[] = {
+      {folder, owner_read | owner_exec | others_read | others_exec, "its folder [^ ]+ is read-only"},
+      {file, all, "the file [^ ]+/accounts.sqlite is read-only"},
+  };
+  for (const auto& [readOnly, folderAccess, said] : cases) {
+    std::filesystem::remove(file);
+    if (readOnly == file) {
+      Store{file};
+      std::filesystem::permissions(file, owner_read | others_read);
+    }
+    std::filesystem::permissions(folder, folderAccess);
+    EXPECT_EXIT(
+        {
+          constexpr int kNobody = 65534;
+          if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+          try {
+            Store{file};
+          } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(0);
+          }
+          std::exit(1);
+        },
+        testing::ExitedWithCode(0), testing::ContainsRegex(said));
+    std::filesystem::permissions(folder, owner_all);
+  }
 }
 
 TEST(Account, ADamagedFieldIsNamed) {

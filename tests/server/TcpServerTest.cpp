@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -34,8 +35,9 @@ using namespace std::chrono_literals;
 // How long a test waits for what the server is sure to do, however slow the build and however busy the machine.
 constexpr std::chrono::seconds kPatience = 60s;
 
-// Stands in for the server's clock, which the server reads once for each request that it handles: counts those, and
-// can hold the server's thread inside one, so that whatever arrives meanwhile waits for it in the system's buffers.
+// Stands in for the server's clock, which the server reads once for each request that it handles (and for each line of
+// its log of connections): counts those, and can hold the server's thread inside one, so that whatever arrives
+// meanwhile waits for it in the system's buffers.
 class Gate {
  public:
   std::function<DateTime()> Clock() {
@@ -258,7 +260,7 @@ TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
     Peer first(running.Port());
     Peer second(running.Port());
     Peer third(running.Port());
-    EXPECT_FALSE(first.Await(PacketID::ResponseLogin)) << "the longest waiting gives way";
+    EXPECT_FALSE(first.Await(PacketID::ResponseLogin)) << "the longest waiting gives way after its grace";
     EXPECT_EQ(second.LogIn("").Result, PacketResult::Success);
     Peer fourth(running.Port());
     Peer fifth(running.Port());
@@ -266,14 +268,18 @@ TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
     EXPECT_TRUE(third.IsServed());
     EXPECT_TRUE(fourth.IsServed());
   }
-  // The player's login is held on the server's thread until the other connection is there, so that however long either
-  // takes, the player logs in before its time is out.
+  // The server is held until both connections are there and the player's login has arrived whole, so that however long
+  // any of it takes, the login lies in its socket before the server starts the player's time.
   Gate gate;
   TcpServer running({.utcNow = gate.Clock(), .limits = {.loginWait = 2s}});
+  Peer holder(running.Port());
+  holder.LogIn("");
   gate.Close();
+  holder.Send(Frame(RequestServerTimeT{}));
+  gate.AwaitHolding();
   Peer player(running.Port());
   player.SendLogin("");
-  gate.AwaitHolding();
+  player.AwaitDelivered();
   Peer idle(running.Port());
   gate.Open();
   EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
@@ -284,7 +290,7 @@ TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
 // A connection that a newer login has logged out stays open for its client, and gives way as one that has not logged in
 // does.
 TEST(TcpServer, OneAccountOnEveryConnectionLeavesRoomForOthers) {
-  TcpServer running({.limits = {.peers = 4, .waitingPeers = 2}});
+  TcpServer running({.limits = {.peers = 4, .waitingPeers = 2, .waitingGrace = {}}});
   std::list<Peer> connections;
   std::string id;
   for (int connection = 0; connection < 8; ++connection) {
@@ -301,6 +307,60 @@ TEST(TcpServer, OneAccountOnEveryConnectionLeavesRoomForOthers) {
   Peer other(running.Port());
   EXPECT_EQ(other.LogIn("").Result, PacketResult::Success);
   EXPECT_TRUE(connections.back().IsServed());
+}
+
+// More logins at once than may wait, as a restarted server sees: they already lie in their sockets when the server,
+// held until then, comes to them.
+TEST(TcpServer, ABurstOfLoginsAllComeIn) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.waitingPeers = 2}});
+  Peer holder(running.Port());
+  holder.LogIn("");
+  gate.Close();
+  holder.Send(Frame(RequestServerTimeT{}));
+  gate.AwaitHolding();
+  std::list<Peer> burst;
+  for (int peer = 0; peer < 8; ++peer) {
+    burst.emplace_back(running.Port()).SendLogin("");
+    burst.back().AwaitDelivered();
+  }
+  gate.Open();
+  for (Peer& peer : burst) EXPECT_EQ(peer.AwaitLogin().Result, PacketResult::Success);
+}
+
+// A connection whose login is still on its way keeps its place while the others wait in the listen backlog.
+TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
+  TcpServer running({.limits = {.waitingPeers = 1, .waitingGrace = 1h}});
+  Peer slow(running.Port());
+  EXPECT_TRUE(slow.IsServed());
+  Peer next(running.Port());
+  next.SendLogin("");
+  next.AwaitDelivered();
+  EXPECT_EQ(slow.LogIn("").Result, PacketResult::Success);
+  EXPECT_EQ(next.AwaitLogin().Result, PacketResult::Success);
+}
+
+// Of each kind, the first line of an interval on the server's clock is written whole and the others counted, also when
+// nothing follows.
+TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
+  std::atomic<int> seconds = 0;
+  testing::internal::CaptureStderr();
+  {
+    TcpServer running(
+        {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.peers = 1}});
+    Peer player(running.Port());
+    player.LogIn("");
+    const auto refuse = [&](int peers) {
+      for (int peer = 0; peer < peers; ++peer) EXPECT_TRUE(Peer(running.Port()).AwaitHangUp());
+    };
+    refuse(5);
+    seconds += 10;
+    refuse(3);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
+  EXPECT_THAT(log, testing::HasSubstr("refused 4 connections while 1 were open in the last 10 s\n"));
+  EXPECT_THAT(log, testing::HasSubstr("refused 2 connections while 1 were open in the last 1 s\n"));
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
@@ -398,16 +458,19 @@ TEST(TcpServerSlow, KilledAtAnyMomentItKeepsWhatItAnswered) {
     id = login.Account->UID;
     EXPECT_GE(login.UserBaseInfo->Stage, answered);
 
+    // Each life answers a report before the kill, so that the next has something to keep however slow this one is.
+    const auto report = [&] {
+      peer.Send(Frame(RequestC2SGold_StageT{.Stage = answered + 1, .Gold = "1"}));
+      return peer.Await(PacketID::ResponseC2SGold_Stage).has_value();
+    };
+    ASSERT_TRUE(report());
+    ++answered;
     const std::jthread killer([pid, delay = random.Next(1'000, 80'000)] {
       usleep(delay);
       kill(pid, SIGKILL);
     });
-    for (;; ++answered) {
-      peer.Send(Frame(RequestC2SGold_StageT{.Stage = answered + 1, .Gold = "1"}));
-      if (!peer.Await(PacketID::ResponseC2SGold_Stage)) break;
-    }
+    while (report()) ++answered;
   }
-  EXPECT_GT(answered, 1);
 }
 
 }  // namespace

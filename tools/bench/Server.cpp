@@ -2,7 +2,8 @@
 // account that is logged in on as many connections as the server takes, and how long a player's request waits beside
 // a client that sends the largest message of every kind, all on the accounts' file as the server keeps it. The server
 // serves its connections in turn, a connection that a newer login logged out gives way to a new one, and no message
-// longer than any of its kind is read, so the waits must stay short.
+// longer than any of its kind is read, so the waits must stay short. And whether a burst of logins, as a restarted
+// server's players bring, all come in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <latch>
 #include <list>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
 #include "core/Util.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
@@ -37,6 +41,7 @@ using namespace NetCommon;
 constexpr double kMostLoginSeconds = 0.5;
 constexpr double kMostRequestSeconds = 0.02;
 constexpr int kRequestsPerSend = 500;
+constexpr int kBurst = 500;
 
 // A bare client on a blocking socket.
 class Client {
@@ -84,6 +89,16 @@ class Client {
   ReceiveBuffer m_Received;
 };
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void ReportWaits(benchmark::State& state, std::vector<double> waits) {
+  std::ranges::sort(waits);
+  state.counters["median_s"] = waits[waits.size() / 2];
+  state.counters["worst_s"] = waits.back();
+}
+
 // Times `ask` at each iteration, and reports the median and the worst wait; fails with `tooLong` when one waits over
 // `most` seconds, and when `ask` says that its answer did not come.
 void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double most, const char* tooLong) {
@@ -91,12 +106,10 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     if (!ask()) return state.SkipWithError("a request was not answered");
-    waits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
-  std::ranges::sort(waits);
-  state.counters["median_s"] = waits[waits.size() / 2];
-  state.counters["worst_s"] = waits.back();
+  ReportWaits(state, waits);
   if (waits.back() > most) state.SkipWithError(tooLong);
 }
 
@@ -201,5 +214,41 @@ void RequestsBesideTheLargestMessages(benchmark::State& state) {
   state.counters["largest_messages_sent"] = sent.load();
 }
 BENCHMARK(RequestsBesideTheLargestMessages)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// Clients that connect together and then send their logins at once, each for a new account. Each login is timed from
+// its sending; all must be answered at the first try.
+void BurstOfLogins(benchmark::State& state) {
+  std::vector<double> waits;
+  int refused = 0;
+  for (auto _ : state) {
+    const Files::TemporaryFolder folder;
+    const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+    std::vector<double> burst(kBurst, -1);
+    std::latch ready(kBurst);
+    {
+      std::vector<std::jthread> clients;
+      for (double& wait : burst) {
+        clients.emplace_back([&ready, &wait, port = running.Port()] {
+          Client client(port);
+          ready.arrive_and_wait();
+          const Clock::time_point start = Clock::now();
+          if (client.LogIn()) wait = SecondsSince(start);
+        });
+      }
+    }
+    refused += static_cast<int>(std::ranges::count(burst, -1));
+    std::erase(burst, -1);
+    if (!burst.empty()) state.SetIterationTime(std::ranges::max(burst));
+    waits.insert(waits.end(), burst.begin(), burst.end());
+  }
+  state.counters["logged_in"] = static_cast<double>(waits.size());
+  state.counters["turned_away"] = refused;
+  if (!waits.empty()) ReportWaits(state, waits);
+  if (refused > 0) {
+    state.SkipWithError(
+        Format("{0} of {1} logins of the burst were turned away", refused, refused + Count(waits)).c_str());
+  }
+}
+BENCHMARK(BurstOfLogins)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

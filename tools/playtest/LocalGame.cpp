@@ -126,7 +126,7 @@ class LocalGame : public Game {
       std::this_thread::sleep_for(50us);
     }
     const bool pausing = !std::exchange(m_Paused, engine::Host::Paused()) && m_Paused;
-    if (pausing && PauseWasSent()) AwaitPause();
+    if (pausing && NetworkManager::Inst().SendsPause()) AwaitPause();
     TellTime();
   }
 
@@ -201,12 +201,6 @@ class LocalGame : public Game {
 
  private:
   void TellTime() { m_UtcTicks = engine::Time::DeviceUtcNow().Ticks(); }
-
-  // The game sends it in the game scene (Main::OnPause), and the account is the one that the snapshot named.
-  static bool PauseWasSent() {
-    const NetworkManager& network = NetworkManager::Inst();
-    return NetworkManager::InGameScene() && network.Sends(NetCommon::PacketID::RequestPaues) && network.IsGetUserInfo;
-  }
 
   // Nothing answers the message of a pause, and the server has to take it before the clock moves on: the absence is
   // counted from then.

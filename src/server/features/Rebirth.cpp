@@ -8,6 +8,7 @@
 #include "data/DBMgr.h"
 #include "data/ItemRecords.h"
 #include "data/RebirthRules.h"
+#include "data/Rules.h"
 #include "data/SkillRecords.h"
 #include "protocol/Stage_generated.h"
 #include "server/Wallet.h"
@@ -16,7 +17,6 @@
 namespace server {
 namespace {
 
-constexpr int kAttributeCount = 4;
 constexpr int kMedalBuffShopRow = 1;
 constexpr size_t kAllEffects = std::numeric_limits<size_t>::max();
 
@@ -111,7 +111,7 @@ void Revive(Call& call, const RequestRevivalT& request, ResponseRevivalT& answer
 
   answer.RevivalCount = ++rebirth.count;
   answer.Level = rebirth.level = level;
-  answer.Attribute = rebirth.attribute = call.random.Next(kAttributeCount);
+  answer.Attribute = rebirth.attribute = call.random.Next(Rules::kAttributeCount);
   answer.HighStage = account.stage.best = std::max(account.stage.best, request.Stage);
   rebirth.time = call.now;
   answer.RevivalTime = call.now.Ticks();
@@ -126,7 +126,7 @@ void Revive(Call& call, const RequestRevivalT& request, ResponseRevivalT& answer
 void ChangeAttribute(Call& call, const RequestChangeAttributeT&, ResponseChangeAttributeT& answer) {
   answer.RemainJewel = Pay(call, MatterType::Jewel, Rules::kElementChangeJewels).ToInt64();
   int& attribute = call.account.rebirth.attribute;
-  answer.Attribute = attribute = (attribute + call.random.Next(1, kAttributeCount)) % kAttributeCount;
+  answer.Attribute = attribute = (attribute + call.random.Next(1, Rules::kAttributeCount)) % Rules::kAttributeCount;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "protocol/Account_generated.h"
@@ -111,7 +113,8 @@ void ServerTime(Call& call, const RequestServerTimeT& request, ResponseServerTim
 
   Profile& profile = call.account.profile;
   const DateTime awaySince = std::exchange(profile.awaySince, {}).value_or(call.now);
-  if (awaySince < call.now) profile.bankedAbsence += (call.now - awaySince).Ticks();
+  if (awaySince < call.now)
+    profile.bankedAbsence = std::min(profile.bankedAbsence + (call.now - awaySince).Ticks(), kMostBankedAbsence);
   answer.OfflineTime = (call.now - TimeSpan(profile.bankedAbsence)).Ticks();
   if (request.Flag != kEnteringGame) return;
   profile.bankedAbsence = 0;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "protocol/Enums_generated.h"
+
+// How a failing test shows values that gtest would otherwise print as bytes. Every file of the test programs that know
+// the protocol sees this, through their precompiled headers (tests/CMakeLists.txt), so that no file prints a value
+// differently.
+namespace NetCommon {
+
+inline void PrintTo(PacketResult result, std::ostream* out) {
+  const std::string name = EnumNamePacketResult(result);
+  *out << (name.empty() ? "PacketResult " + std::to_string(static_cast<int>(result)) : name);
+}
+
+}  // namespace NetCommon
