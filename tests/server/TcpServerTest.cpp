@@ -208,10 +208,14 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
   }
 }
 
-// The game is never handed the longer message: it reads the clock for none.
+// The game is never handed the longer message: the store runs no statement for it.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
-  Gate gate;
-  TcpServer running({.utcNow = gate.Clock()});
+  TcpServer running({});
+  const auto statements = [&] {
+    int64_t count = 0;
+    running.Inspect([&](GameServer& game) { count = game.Accounts().Statements(); });
+    return count;
+  };
   for (const PacketID kind :
        {PacketID::RequestServerTime, PacketID::RequestChangeNickname, PacketID::RequestOpenPost}) {
     Peer peer(running.Port());
@@ -219,11 +223,10 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     peer.Send(FullestMessage(kind, LongestBody(kind)));
     EXPECT_TRUE(peer.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) << EnumNamePacketID(kind);
 
-    const int handled = gate.Handled();
+    const int64_t before = statements();
     peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
-    running.Inspect([](GameServer&) {});
-    EXPECT_EQ(gate.Handled(), handled) << EnumNamePacketID(kind);
+    EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
   }
 }
 
