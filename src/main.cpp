@@ -15,6 +15,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
+#include "server/Store.h"
 #include "server/TcpServer.h"
 
 namespace {
@@ -35,6 +36,27 @@ Endpoint ParseEndpoint(const std::string& text) {
 }
 
 constexpr int kFailed = 1;
+
+// The built-in server's accounts are the player's own. The game changes nothing in a file in trouble, so the player is
+// told what they can do about it. The box breaks lines only where the text does.
+std::string AccountsTrouble(const std::filesystem::path& file, const server::StoreFailure& failure) {
+  switch (failure.cause) {
+    case server::StoreFailure::Cause::Damaged:
+      return Format(
+          "The accounts file {0} is damaged ({1}).\nThe game has left it as it is. To go back to a backup, put the "
+          "backup's copy in its place.\nTo start again with a new account, move it out of the folder, together with "
+          "{0}-wal and {0}-shm if they are there.",
+          file.string(), failure.reason);
+    case server::StoreFailure::Cause::DiskFull:
+      return Format(
+          "The disk is full, so the accounts file {0} cannot be written ({1}).\nFree some space on it, "
+          "and start the game again.",
+          file.string(), failure.reason);
+    case server::StoreFailure::Cause::Other:
+      break;
+  }
+  return failure.what();
+}
 
 // Until the game runs, what goes wrong is said in a box as well: started from a desktop menu, it has no terminal.
 bool Opened(std::future<void>& opening) {
@@ -58,8 +80,13 @@ std::optional<int> Play(const std::filesystem::path& dataFolder, std::optional<E
     engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
     if (!endpoint) {
       // The game is its only client, and a new player may look at the login window for as long as they like.
-      localServer.emplace(server::Options{
-          .database = dataFolder / "accounts.sqlite", .seed = Random::FreshSeed(), .limits = {.loginWait = {}}});
+      const std::filesystem::path accounts = dataFolder / "accounts.sqlite";
+      try {
+        localServer.emplace(
+            server::Options{.database = accounts, .seed = Random::FreshSeed(), .limits = {.loginWait = {}}});
+      } catch (const server::StoreFailure& failure) {
+        throw std::runtime_error(AccountsTrouble(accounts, failure));
+      }
       endpoint = {server::TcpServer::kLoopback, localServer->Port()};
     }
   });

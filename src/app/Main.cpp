@@ -20,6 +20,8 @@ constexpr int kVideoChest = 2;
 
 void GoToBackground() {
   PlayerMgr& player = PlayerMgr::Inst();
+  // The game may never come back from the background.
+  NetworkManager::Inst().ReportStageAndGold();
   NetworkManager::Inst().RequestPaues();
   player.SetMiniGameAlarm();
   engine::Secure().Set("LogoutTime", ToText(player.GameTime.Ticks()));

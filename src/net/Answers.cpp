@@ -3,6 +3,7 @@
 #include "app/CNGUIManager.h"
 #include "core/Debug.h"
 #include "core/Util.h"
+#include "net/AnswerBounds.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "ui/lobby/CGUI_MainUIWin.h"
@@ -19,7 +20,8 @@ void AnswerTable::Dispatch(const Packet& packet) const {
   const char* name = EnumNamePacketID(packet.ID);
   if (!NetCommon::Verify(packet.ID, packet.Message)) return Debug::LogError(Format("dropped a malformed {0}", name));
   Debug::LogFormat("received {0}", name);
-  handler->second(packet.Message.data());
+  const std::optional<Packet> within = WithinBounds(packet);
+  handler->second((within ? *within : packet).Message.data());
 }
 
 const AnswerTable& AllAnswers() {

@@ -33,7 +33,7 @@ class AnswerTable {
     Add<Table>(handler);
   }
 
-  // Drops a message that has no handler or whose body is not sound.
+  // Drops a message that has no handler or whose body is not sound, and cuts its figures to what play brings.
   void Dispatch(const Packet& packet) const;
 
  private:

@@ -121,6 +121,8 @@ engine::Task NetworkManager::GoogleAcountLink() {
 
 void NetworkManager::QuitGame() {
   IsQuit = true;
+  // What was earned since the last report would end with the connection.
+  ReportStageAndGold();
   CutConnection();
   PlayerMgr& player = PlayerMgr::Inst();
   player.SetAllAlarm();

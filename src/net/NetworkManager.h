@@ -107,6 +107,10 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   // Stages and rebirth
   void RequestC2SGold_Stage(int stage, const std::string& gold);
   void NotifyC2SGold_Stage(int stage, const std::string& gold);
+  // The server keeps the stage and gold that were reported last, and knows nothing of what play did since. So the game
+  // reports them with every spending of gold, ahead of the request that the gold pays for; before it ends or goes to
+  // the background; and after a reconnection. Only from the game scene, whose figures are the player's.
+  void ReportStageAndGold();
   void NotifyOffline_Stage(const std::string& gold, int beforeStage, int afterStage, int minutes);
   void RequestRewardMedal(int stage);
   void RequestOpenChestBox(int chestType);  // 1 tapped on the stage, 2 earned by a video

@@ -50,6 +50,9 @@ void ResumeDuel() {
 
 // Ends what waits for an answer that was lost with the connection, and asks again for what the snapshot lacks.
 void SettleInterruptions(NetworkManager& network) {
+  // The reports of the time without a connection were lost, and the server's checks (a rebirth, the stage's box) must
+  // see the stage that the player sees.
+  network.ReportStageAndGold();
   PlayerMgr& player = PlayerMgr::Inst();
   if (const auto rebirth = Window<CGUI_RebirthWin>()) rebirth->IsChange = false;
   if (player.IsProgressRebirth) {

@@ -109,6 +109,12 @@ void NetworkManager::NotifyC2SGold_Stage(int stage, const std::string& gold) {
   Tell(CreateNotifyC2SGold_StageDirect(builder, stage, gold.c_str()));
 }
 
+void NetworkManager::ReportStageAndGold() {
+  if (!InGameScene()) return;
+  const PlayerMgr& player = PlayerMgr::Inst();
+  NotifyC2SGold_Stage(player.Stage(), player.Gold().ToString());
+}
+
 void NetworkManager::NotifyOffline_Stage(const std::string& gold, int beforeStage, int afterStage, int minutes) {
   Tell(CreateNotifyOffline_StageDirect(builder, gold.c_str(), beforeStage, afterStage, minutes));
 }

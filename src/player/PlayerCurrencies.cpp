@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "core/Util.h"
 #include "engine/platform/Settings.h"
+#include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/GoldPlusAlphaComponent.h"
 #include "ui/heroes/CGUI_HeroInfoWin.h"
@@ -85,6 +86,9 @@ bool PlayerMgr::SetGold(GoodsType goodstype, SpendType spendtype, const BigInteg
   if (spendtype == SpendType::Minus) {
     if (m_Gold < value) return false;
     Gold(m_Gold - value);
+    // Ahead of the request that the gold pays for: however the game ends, the server never keeps what was bought
+    // without its price.
+    NetworkManager::Inst().ReportStageAndGold();
   } else {
     const bool labelHidden = DungeonSelect || ShownWindow<CGUI_PVPWin>();
     if (!labelHidden) FloatGain(GoodsType::Gold, Util::ParseString(value));

@@ -103,7 +103,7 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   const BigInteger& Nature() const { return Elemental(ElementalType::Nature); }
   void Nature(const BigInteger& value) { Elemental(ElementalType::Nature, value); }
 
-  // False, and no change, when the gold to take is not there.
+  // False, and no change, when the gold to take is not there. Gold that is taken is reported to the server at once.
   bool SetGold(GoodsType goodstype, SpendType spendtype, const BigInteger& value);
   void SetDia(int value);
   void SetMedal(const BigInteger& value);

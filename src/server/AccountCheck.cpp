@@ -7,16 +7,13 @@
 #include "base/Format.h"
 #include "core/Constant.h"
 #include "data/MagicRules.h"
+#include "data/PlayBounds.h"
 #include "data/Rules.h"
 #include "server/Account.h"
 
 namespace server {
 namespace {
 
-// Things that requests count one at a time, such as the unique ids and the rebirths: even one a second for thirty
-// years stays below this, and twice it still fits an int.
-constexpr int kMostCountOfPlay = 1'000'000'000;
-constexpr int kMostGoldLevel = Constant::MaxSoldierLevel + std::ranges::max(Constant::MaxSoldierPlusLevel);
 // A rebirth refuses a level that the rankings cannot carry in 16 bits.
 constexpr int kMostRebirthLevel = std::numeric_limits<int16_t>::max();
 constexpr int kMostBuffLevel = std::max({Constant::UserSkillMax, Constant::UserSkillMaxRun, Constant::UserSkillMax20});

@@ -200,7 +200,14 @@ std::optional<int> Store::RunForNumber(const char* sql, std::initializer_list<Va
 }
 
 void Store::Fail() const {
-  throw std::runtime_error(Format("{0}: {1}", m_File, sqlite3_errmsg(m_Database)));
+  using Cause = StoreFailure::Cause;
+  const int code = sqlite3_errcode(m_Database);
+  const bool full = code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(m_Database) == ENOSPC);
+  const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  throw StoreFailure(m_File, sqlite3_errmsg(m_Database),
+                     full      ? Cause::DiskFull
+                     : damaged ? Cause::Damaged
+                               : Cause::Other);
 }
 
 }  // namespace server

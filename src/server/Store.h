@@ -29,7 +29,18 @@ struct UnusableAccount : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// The accounts, in one SQLite file. Every operation throws std::runtime_error when the database fails.
+// The database failed. A damaged file and a full disk are told apart, since whoever keeps the file can act on those.
+struct StoreFailure : std::runtime_error {
+  enum class Cause { Other, Damaged, DiskFull };
+
+  StoreFailure(const std::string& file, const std::string& reason, Cause cause)
+      : runtime_error(file + ": " + reason), reason(reason), cause(cause) {}
+
+  std::string reason;  // the database's own words
+  Cause cause;
+};
+
+// The accounts, in one SQLite file. Every operation throws a StoreFailure when the database fails.
 class Store {
  public:
   // An empty path keeps everything in memory.

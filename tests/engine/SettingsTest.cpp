@@ -8,7 +8,7 @@
 
 #include "base/Files.h"
 #include "base/Random.h"
-#include "support/FullDisk.h"
+#include "support/FailingDisk.h"
 #include "support/RunSql.h"
 
 namespace {
@@ -89,13 +89,13 @@ TEST_F(SettingsTest, LosesNothingToAFullDisk) {
   store.plain.Set("Large", std::string(200'000, 'x'));
   bool saved = true;
   {
-    const FullDisk full(64 * 1024);
+    const FailingDisk full(64 * 1024);
     saved = store.Commit();
     // Nor is the file set aside without the latest changes.
     EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
   }
   EXPECT_FALSE(saved);
-  EXPECT_THAT(store.Trouble(), HasSubstr("full"));
+  EXPECT_THAT(store.Trouble(), HasSubstr("the disk is full"));
 
   const Files::TemporaryFolder copy;
   fs::copy(folder.Path(), copy.Path());
@@ -106,6 +106,15 @@ TEST_F(SettingsTest, LosesNothingToAFullDisk) {
   EXPECT_TRUE(store.Commit());
   Reopen();
   EXPECT_EQ(store.secure.Int("Dia"), 2);
+}
+
+TEST_F(SettingsTest, BlamesAFullDiskOnlyWhenTheDiskIsFull) {
+  store.plain.Set("Large", std::string(200'000, 'x'));
+  {
+    const FailingDisk failing(64 * 1024, EIO);
+    EXPECT_FALSE(store.Commit());
+  }
+  EXPECT_THAT(store.Trouble(), AllOf(HasSubstr("disk I/O error"), Not(HasSubstr("full"))));
 }
 
 TEST_F(SettingsTest, SavesToAFileOfALaterLayoutAndMovesOutOfOneThatTakesNothing) {
@@ -190,7 +199,7 @@ TEST_F(SettingsTest, SetsNothingAsideWhenItCannotStartAfresh) {
     ASSERT_TRUE(store.Commit());
     place();
     {
-      const FullDisk full(0);
+      const FailingDisk full(0);
       EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
     }
     EXPECT_THAT(store.Trouble(), HasSubstr("cannot be set aside"));
@@ -202,6 +211,22 @@ TEST_F(SettingsTest, SetsNothingAsideWhenItCannotStartAfresh) {
     EXPECT_EQ(store.Opened(), Opening::Whole);
     EXPECT_EQ(std::tuple(store.plain.Int("Stage"), store.secure.Text("AccountUID")), std::tuple(stage, obstacle));
   }
+}
+
+// Going back can fail as well, as when the disk goes, but what is said is what went wrong first.
+TEST_F(SettingsTest, NamesTheFirstObstacleWhenItCannotGoBack) {
+  store.plain.Set("Stage", 3);
+  ASSERT_TRUE(store.Commit());
+  const fs::path keptJournal = file.string() + ".account-not-found-1-wal";
+  fs::create_directories(keptJournal / "in");
+  {
+    const FailingDisk gone(0, EIO, false);
+    EXPECT_EQ(store.SetAside("account-not-found"), std::nullopt);
+  }
+  EXPECT_THAT(store.Trouble(), HasSubstr(keptJournal.string()));
+  store.Close();
+  Reopen();
+  EXPECT_EQ(store.plain.Int("Stage"), 3);
 }
 
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {

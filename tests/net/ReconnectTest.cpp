@@ -37,9 +37,11 @@ class Reconnection : public ClientTest {
   }
 };
 
-TEST_F(Reconnection, LogsInAgainWithoutReplayingAndEndsAnInterruptedRebirth) {
+TEST_F(Reconnection, LogsInAgainWithoutReplayingReportsTheStageAndEndsAnInterruptedRebirth) {
   EnterGame();
   engine::Secure().Set("AccountUID", "guest");
+  player.Stage(41);
+  player.Gold(1234);
   network.RequestRebirth(40, false);
   Expect<RequestRevival>();
   Drop();
@@ -51,6 +53,9 @@ TEST_F(Reconnection, LogsInAgainWithoutReplayingAndEndsAnInterruptedRebirth) {
   AnswerLoginAndSnapshot();
   EXPECT_FALSE(network.IsReconnectIng);
   EXPECT_FALSE(player.IsProgressRebirth);
+  // The stage's report of the time without a connection was lost.
+  const NotifyC2SGold_StageT report = Expect<NotifyC2SGold_Stage>();
+  EXPECT_EQ(std::tie(report.Stage, report.Gold), std::tuple(41, "1234"));
   Expect<RequestMiniGame4>();
   Expect<RequestPostList>();
   network.CutConnection();
@@ -71,6 +76,7 @@ TEST_F(Reconnection, HoldsBackWhatTheGameSendsBetweenTheConnectAndTheLoginsAnswe
   AnswerLoginAndSnapshot();
   EXPECT_FALSE(network.IsReconnectIng);
   network.RequestPaues();
+  Expect<NotifyC2SGold_Stage>();
   Expect<RequestMiniGame4>();
   Expect<RequestPostList>();
   Expect<RequestPaues>();
@@ -141,6 +147,7 @@ TEST_F(Reconnection, IsNotTriedAfterQuittingWhichStoresWholeDaysOfABoost) {
   EXPECT_EQ(engine::Secure().Int("GameSpeedTime3X"), 1500);
   EXPECT_EQ(DateTime::ParseTicks(engine::Secure().Text("LogoutTime")), player.GameTime);
 
+  Expect<NotifyC2SGold_Stage>();
   EXPECT_TRUE(peer.SeesClose());
   WaitUntil([&] { return !network.AnswersInFlight(); });
   RunSeconds(5);

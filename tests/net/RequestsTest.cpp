@@ -3,6 +3,7 @@
 #include "protocol/Account_generated.h"
 #include "protocol/Heroes_generated.h"
 #include "protocol/Items_generated.h"
+#include "protocol/Rewards_generated.h"
 #include "protocol/Shop_generated.h"
 #include "protocol/Stage_generated.h"
 
@@ -36,6 +37,29 @@ TEST_F(Requests, PutArgumentsAndThePlayersStateIntoTheRightFields) {
   const auto transcend = Expect<RequestTransHeroGrade7>();
   EXPECT_EQ(std::tie(transcend.Ticket, transcend.Refresh, transcend.MatHeroUID),
             std::tuple(false, true, std::vector{6, 7}));
+}
+
+// Whenever the game ends, the server keeps no level without the gold that paid for it, and a clean end keeps what was
+// earned. The title holds no figures of the player's yet.
+TEST_F(Requests, StageAndGoldAreReportedAheadOfWhatTheGoldPaysForAndBeforeTheGameEnds) {
+  player.Gold(100);
+  ASSERT_TRUE(player.SetGold(GoodsType::Gold, SpendType::Minus, 10));
+  network.RequestPaues();
+  Expect<RequestPaues>();
+
+  EnterGame();
+  player.Stage(12);
+  ASSERT_TRUE(player.SetGold(GoodsType::Gold, SpendType::Minus, 30));
+  network.RequestAlbaLvUpdate(1, 2);
+  ASSERT_FALSE(player.SetGold(GoodsType::Gold, SpendType::Minus, 61));
+  player.SetGold(GoodsType::Gold, SpendType::Plus, 5);
+  const NotifyC2SGold_StageT spent = Expect<NotifyC2SGold_Stage>();
+  EXPECT_EQ(std::tie(spent.Stage, spent.Gold), std::tuple(12, "60"));
+  Expect<RequestAlbaLvUpdate>();
+
+  network.QuitGame();
+  EXPECT_EQ(Expect<NotifyC2SGold_Stage>().Gold, "65");
+  EXPECT_TRUE(peer.SeesClose());
 }
 
 TEST_F(Requests, OnlyATappedBoxNamesItsGoldWhichIsAtLeastTwo) {

@@ -44,6 +44,9 @@ TEST_F(GoldReports, AFigureThatNoPlayReachesIsRefusedAndNothingChanges) {
     }
     const Account before = Stored();
     for (const auto& report : reports) EXPECT_EQ(report(), result) << shown;
+    // The game's reports without an answer: refused all the same, in silence.
+    Send(NotifyC2SGold_StageT{.Stage = next, .Gold = gold});
+    EXPECT_TRUE(replies.empty()) << shown;
     EXPECT_EQ(Stored().ToJson(), before.ToJson()) << shown;
   }
 }

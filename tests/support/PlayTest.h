@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "net/NetworkManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 
@@ -23,6 +24,13 @@ class PlayTest : public testing::Test {
   void Play(std::string_view script) { playtest::RunScript(Driver(), script, "script", std::cout); }
 
   playtest::Driver& Driver() { return m_Driver.value(); }
+
+  // After a lost connection: until the game has logged in again, read its snapshot and sent what follows it.
+  void AwaitReconnection() {
+    Driver().Wait(1);
+    ASSERT_TRUE(Driver().WaitUntil([] { return !NetworkManager::Inst().IsReconnectIng; }, 60));
+    Driver().Wait(0.5);
+  }
 
  private:
   std::optional<playtest::Driver> m_Driver;

@@ -1,5 +1,4 @@
 #include "app/CNGUIManager.h"
-#include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "stage/StageMgr.h"
 #include "support/PlayTest.h"
@@ -17,12 +16,6 @@ TutorialPhase Phase() {
 // A lesson that was cut short by a quit or a lost connection can still be finished by taps.
 class TutorialResumeSlow : public PlayTest {
  protected:
-  void AwaitReconnection() {
-    Driver().Wait(1);
-    ASSERT_TRUE(Driver().WaitUntil([] { return !NetworkManager::Inst().IsReconnectIng; }, 60));
-    Driver().Wait(0.5);
-  }
-
   // From the first kill to the hand-over: the skill is pointed at, the player casts it, the battle goes on.
   void FinishSkillLesson() {
     ASSERT_TRUE(Driver().WaitUntil(

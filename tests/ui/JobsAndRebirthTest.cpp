@@ -4,7 +4,6 @@
 #include "app/LanguageM.h"
 #include "data/ProgressRecords.h"
 #include "engine/widgets/Grid.h"
-#include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
 #include "stage/StageMgr.h"
@@ -26,12 +25,6 @@ BigInteger PriceOfTwoJobs() {
 void StartEvent(EventManager::EventType type, double seconds, int64_t value = 0) {
   EventManager::Inst().StartEvent(type);
   EventManager::Inst().dictEvent[type] = {type, Player().GameTime, Player().GameTime.AddSeconds(seconds), value};
-}
-
-void AwaitReconnection(playtest::Driver& driver) {
-  driver.Wait(1);
-  ASSERT_TRUE(driver.WaitUntil([] { return !NetworkManager::Inst().IsReconnectIng; }, 30));
-  driver.Wait(0.5);
 }
 
 // With the battle halted and no job running, only the test moves the gold.
@@ -138,7 +131,7 @@ TEST_F(JobsSlow, GoldComesBackWhenAutomatingIsDroppedOrRefused) {
 
   Play("drop\n tap Auto_Quest_Gold_Btn");
   EXPECT_LT(Player().Gold(), before - price / 2);
-  AwaitReconnection(Driver());
+  AwaitReconnection();
   EXPECT_GE(Player().Gold(), before);
   EXPECT_FALSE(Player().Quest[1]->Auto);
 
@@ -172,7 +165,7 @@ TEST_F(RebirthSlow, ALostRequestFreesTheWindowAndTheNextPaysDouble) {
   Play(
       "enter\n tap MainUI_Win/Rebirth_Btn\n wait 1\n tap Rebirth_Double_Btn\n tap PublicPoup_Ok_Btn\n drop\n wait 1.6");
   EXPECT_FALSE(Player().IsProgressRebirth);
-  AwaitReconnection(Driver());
+  AwaitReconnection();
   Play(R"(expect rebirths == 1
           tap Rebirth_Double_Btn
           tap PublicPoup_Ok_Btn

@@ -1,7 +1,7 @@
 #include "base/Files.h"
 #include "engine/platform/Settings.h"
 #include "player/PlayerMgr.h"
-#include "support/FullDisk.h"
+#include "support/FailingDisk.h"
 #include "support/PlayTest.h"
 #include "support/RunSql.h"
 
@@ -70,7 +70,7 @@ TEST_P(SettingsTroubleSlow, AFullDiskIsReportedOnceInTheGame) {
   Start({.account = "early", .language = GetParam()});
   Play("enter");
   constexpr size_t kRoom = 8 << 20;
-  const FullDisk full(kRoom);
+  const FailingDisk full(kRoom);
   engine::Plain().Set("Large", std::string(kRoom, 'x'));
   Play(R"(wait 0.4
           expect key PublicPoup_Info_Label settings.unwritable

@@ -1,10 +1,14 @@
 #include "engine/platform/Desktop.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -18,8 +22,49 @@ bool IsPresent() {
   return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
 }
 
+namespace {
+
+// What ends a program from outside: Ctrl-C in a terminal, a desktop's log-out, `kill`.
+constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+
+pid_t owner = 0;  // of the processes that are to end with it
+
+void EndWithTheOwner() {
+  if (owner == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != owner) _exit(1);
+}
+
+// While it lives, those signals end the program as they end any other, and a process that it starts meanwhile ends
+// with it. Those that the program was started to ignore stay ignored.
+class EndingAsUsual {
+ public:
+  EndingAsUsual() {
+    static const bool watching = pthread_atfork(nullptr, nullptr, EndWithTheOwner) == 0;
+    for (size_t index = 0; index < kEndingSignals.size(); ++index) {
+      sigaction(kEndingSignals[index], nullptr, &m_Usual[index]);
+      if (m_Usual[index].sa_handler != SIG_IGN) std::signal(kEndingSignals[index], SIG_DFL);
+    }
+    owner = watching ? getpid() : 0;
+  }
+  EndingAsUsual(const EndingAsUsual&) = delete;
+  ~EndingAsUsual() {
+    owner = 0;
+    for (size_t index = 0; index < kEndingSignals.size(); ++index)
+      sigaction(kEndingSignals[index], &m_Usual[index], nullptr);
+  }
+
+ private:
+  std::array<struct sigaction, kEndingSignals.size()> m_Usual{};
+};
+
+}  // namespace
+
 void ShowError(const std::string& title, const std::string& text) {
   if (!IsPresent()) return;
+  // The window's handlers only ask the next frame to quit, which the box holds back; and the box may be drawn by a
+  // process of its own, which would stay on the screen once the game has gone.
+  const EndingAsUsual ending;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
     Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
   }

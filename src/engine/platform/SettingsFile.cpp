@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -175,13 +176,20 @@ fs::path SettingsFile::StartAfresh(std::string_view why) {
     Load();
     return kept;
   } catch (...) {
-    // Everything goes back as it was. A journal that the new file left would be read into the old one.
+    // Everything goes back as it was, as far as it can; whatever fails on the way back is not what went wrong. A
+    // journal that the new file left would be read into the old one.
     m_Database.reset();
-    if (journalMoved) fs::rename(kept.string() + "-wal", journal);
-    if (!hadJournal) fs::remove(journal);
-    if (!hadRollbackJournal) fs::remove(rollbackJournal);
-    if (!kept.empty()) fs::rename(kept, m_Path);
-    if (wasInUse) Load();
+    std::error_code ignored;
+    if (journalMoved) fs::rename(kept.string() + "-wal", journal, ignored);
+    if (!hadJournal) fs::remove(journal, ignored);
+    if (!hadRollbackJournal) fs::remove(rollbackJournal, ignored);
+    if (!kept.empty()) fs::rename(kept, m_Path, ignored);
+    if (wasInUse) {
+      try {
+        Load();
+      } catch (...) {
+      }
+    }
     throw;
   }
 }
@@ -257,8 +265,10 @@ int SettingsFile::Check(int result) const {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CONSTRAINT) {
     Damaged(sqlite3_errmsg(m_Database.get()));
   }
-  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}{}", m_Path.string(), sqlite3_errstr(result),
-                                       result == SQLITE_IOERR ? " (is the disk full?)" : ""));
+  const bool full =
+      result == SQLITE_FULL || (result == SQLITE_IOERR && sqlite3_system_errno(m_Database.get()) == ENOSPC);
+  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}", m_Path.string(),
+                                       full ? "the disk is full" : sqlite3_errstr(result)));
 }
 
 void SettingsFile::Damaged(std::string_view why) const {

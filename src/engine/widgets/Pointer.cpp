@@ -1,6 +1,8 @@
 #include "engine/widgets/Pointer.h"
 
 #include "base/Faults.h"
+#include "base/Format.h"
+#include "base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/DragCamera.h"
 #include "engine/widgets/HitTest.h"
@@ -131,7 +133,10 @@ void Release(std::optional<Vec2> point) {
   Raise();
   const Touch ended = std::exchange(touch, {});
   if (ended.scroll) ended.scroll->Release();
-  if (ended.dragging) Notify(ended.listener, &Listener::OnDragEnd);
+  if (ended.dragging) {
+    Logger::Detail(Format("a drag of {0} ended", ended.listener ? ended.listener->Owner().Name : "what has gone"));
+    Notify(ended.listener, &Listener::OnDragEnd);
+  }
   Notify(ended.listener, &Listener::OnPress, false);
 
   if (!point || !ended.mayClick || !ended.listener || HitTest(*point).Get() != &ended.listener->Owner()) return;

@@ -1,0 +1,23 @@
+// What play can bring to the figures in the server's answers. The game's arithmetic trusts these bounds: a figure
+// beyond them comes from no honest server, and is cut to the nearest that play brings, with a line in the log, before
+// the answer reaches its handler.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "protocol/ReceiveBuffer.h"
+
+struct FigureBound {
+  std::string_view table;  // empty for a field of that name in any table
+  std::string_view field;
+  int64_t least;
+  int64_t most;
+};
+
+// Every bound. Of two rows for one field, the first counts.
+std::span<const FigureBound> FigureBounds();
+// A verified answer with each figure brought within its bound, or nothing if all were within. What was cut is logged.
+std::optional<Packet> WithinBounds(const Packet& packet);
