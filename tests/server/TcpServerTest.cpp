@@ -367,18 +367,18 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
-  TcpServer running({.limits = {.partialBytes = 100'000}});
+  constexpr PacketID kLargest = PacketID::RequestOpenPost;
+  TcpServer running({.limits = {.partialBytes = LongestBody(kLargest) / 2}});
   Peer player(running.Port());
   player.LogIn("");
   Peer modest(running.Port());
   const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
   modest.Send(std::span(login).first(login.size() - 1));
 
-  // Claims a post request of a mebibyte, which its kind allows, and sends it in part, until all unfinished ones
-  // together pass the bound.
+  // Sends all but the last byte of the longest message that any kind allows, which passes the bound of all together.
   Peer greedy(running.Port());
-  greedy.Send(Bytes{0x04, 0x00, 0x10, 0x00, static_cast<uint8_t>(PacketID::RequestOpenPost), 0, 0, 0});
-  for (int part = 0; part < 4; ++part) greedy.Send(Bytes(30'000, 0));
+  const Bytes longest = FullestMessage(kLargest, LongestBody(kLargest));
+  greedy.Send(std::span(longest).first(longest.size() - 1));
   EXPECT_FALSE(greedy.Await(PacketID::ResponseLogin));
 
   modest.Send(std::span(login).last(1));
