@@ -186,11 +186,7 @@ class TcpServer::Listener {
   // without an account.
   bool StillWaits(const ConnectionPtr& connection) {
     if (!connection->received.HavePacket()) ReadOnce(connection);
-    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
-      Handle(connection, Take(*connection));
-      if (!connection->socket.is_open()) break;
-    }
-    return connection->socket.is_open() && HasNoAccount(*connection);
+    return ServeATurn(connection) && HasNoAccount(*connection);
   }
 
   // In the order of their arrival.
@@ -242,10 +238,7 @@ class TcpServer::Listener {
   // Each connection is served a few messages in its turn, or else reads once; then the others get theirs. So a peer
   // that sends without pause cannot hold up the rest. Either a turn is due or a wait for data is pending, never both.
   void TakeTurn(const ConnectionPtr& connection) {
-    for (int served = 0; served < kMessagesPerTurn && HasMessage(connection); ++served) {
-      Handle(connection, Take(*connection));
-      if (!connection->socket.is_open()) return;
-    }
+    if (!ServeATurn(connection)) return;
     if (!connection->received.HavePacket()) {
       const std::optional<bool> read = ReadOnce(connection);
       if (!read) return;
@@ -254,6 +247,14 @@ class TcpServer::Listener {
     asio::post(m_Io, [this, connection] {
       if (connection->socket.is_open()) TakeTurn(connection);
     });
+  }
+
+  // Up to a turn's messages of what has arrived. False once the connection is closed.
+  bool ServeATurn(const ConnectionPtr& connection) {
+    for (int served = 0; served < kMessagesPerTurn && HasMessage(connection); ++served) {
+      Handle(connection, Take(*connection));
+    }
+    return connection->socket.is_open();
   }
 
   // Everything that has arrived, at once: for Inspect, which only tests and the playtest driver use.
