@@ -42,6 +42,10 @@ int32_t FrameLength(std::span<const uint8_t> buffer) {
   return ReadInt32(buffer);
 }
 
+int32_t FramePacketId(std::span<const uint8_t> buffer) {
+  return ReadInt32(buffer.subspan(HeaderSize));
+}
+
 std::string ParseSecond(int64_t second) {
   second = std::max<int64_t>(second, 0);
   return ToPadded(second / 60, 2) + ":" + ToPadded(second % 60, 2);

@@ -23,6 +23,8 @@ std::vector<uint8_t> Pack(int32_t packetid, std::span<const uint8_t> body);
 [[nodiscard]] bool UnPack(std::span<const uint8_t> buffer, int32_t& packet, std::vector<uint8_t>& body);
 // The length field of a frame of which at least HeaderSize bytes are there.
 int32_t FrameLength(std::span<const uint8_t> buffer);
+// The packet id of a frame of which at least HeaderSize + PacketIdSize bytes are there.
+int32_t FramePacketId(std::span<const uint8_t> buffer);
 
 // One letter per factor of 1000 and one truncated decimal: 999, 1A, 1.2A, 999.9Z, 1AA.
 std::string ParseString(const BigInteger& bigint);

@@ -28,4 +28,8 @@ bool HasOnlyAllowedCharacters(std::string_view name) {
   });
 }
 
+bool IsAllowed(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxBytes && Weight(name) <= kMaxWeight && HasOnlyAllowedCharacters(name);
+}
+
 }  // namespace Nickname

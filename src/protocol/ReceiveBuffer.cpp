@@ -30,3 +30,9 @@ bool ReceiveBuffer::IsBroken() const {
   const int32_t length = Util::FrameLength(Pending());
   return length < static_cast<int32_t>(Util::PacketIdSize) || length > kMaxLength;
 }
+
+std::optional<ReceiveBuffer::Head> ReceiveBuffer::FrontHead() const {
+  if (Pending().size() < Util::HeaderSize + Util::PacketIdSize || IsBroken()) return std::nullopt;
+  const auto id = static_cast<NetCommon::PacketID>(Util::FramePacketId(Pending()));
+  return Head{id, static_cast<size_t>(Util::FrameLength(Pending())) - Util::PacketIdSize};
+}

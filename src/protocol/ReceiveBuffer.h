@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,12 @@ class ReceiveBuffer {
   // The frame at the front has an impossible length. Nothing marks the start of the next one, so the connection has to
   // be closed.
   bool IsBroken() const;
+  // The kind and the body's length of the frame at the front, as soon as its head has arrived, before its body.
+  struct Head {
+    NetCommon::PacketID id;
+    size_t bodySize;
+  };
+  std::optional<Head> FrontHead() const;
   bool IsEmpty() const { return Pending().empty(); }
   // The bytes held that no packet has taken yet.
   size_t Size() const { return Pending().size(); }

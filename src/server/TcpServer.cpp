@@ -21,6 +21,7 @@
 #include "protocol/Account_generated.h"
 #include "server/Call.h"
 #include "server/GameServer.h"
+#include "server/MessageBounds.h"
 
 namespace server {
 namespace {
@@ -185,11 +186,7 @@ class TcpServer::Listener {
   // without an account.
   bool StillWaits(const ConnectionPtr& connection) {
     if (!connection->received.HavePacket()) ReadOnce(connection);
-    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
-      Handle(connection, Take(*connection));
-      if (!connection->socket.is_open()) break;
-    }
-    return connection->socket.is_open() && HasNoAccount(*connection);
+    return ServeATurn(connection) && HasNoAccount(*connection);
   }
 
   // In the order of their arrival.
@@ -241,10 +238,7 @@ class TcpServer::Listener {
   // Each connection is served a few messages in its turn, or else reads once; then the others get theirs. So a peer
   // that sends without pause cannot hold up the rest. Either a turn is due or a wait for data is pending, never both.
   void TakeTurn(const ConnectionPtr& connection) {
-    for (int served = 0; served < kMessagesPerTurn && connection->received.HavePacket(); ++served) {
-      Handle(connection, Take(*connection));
-      if (!connection->socket.is_open()) return;
-    }
+    if (!ServeATurn(connection)) return;
     if (!connection->received.HavePacket()) {
       const std::optional<bool> read = ReadOnce(connection);
       if (!read) return;
@@ -255,10 +249,18 @@ class TcpServer::Listener {
     });
   }
 
+  // Up to a turn's messages of what has arrived. False once the connection is closed.
+  bool ServeATurn(const ConnectionPtr& connection) {
+    for (int served = 0; served < kMessagesPerTurn && HasMessage(connection); ++served) {
+      Handle(connection, Take(*connection));
+    }
+    return connection->socket.is_open();
+  }
+
   // Everything that has arrived, at once: for Inspect, which only tests and the playtest driver use.
   void ServeAllArrived(const ConnectionPtr& connection) {
     do {
-      while (connection->socket.is_open() && connection->received.HavePacket()) Handle(connection, Take(*connection));
+      while (connection->socket.is_open() && HasMessage(connection)) Handle(connection, Take(*connection));
     } while (connection->socket.is_open() && ReadOnce(connection).value_or(false));
   }
 
@@ -274,12 +276,30 @@ class TcpServer::Listener {
     }
     connection->received.DataReceive({chunk.data(), size});
     Recount(*connection);
-    if (connection->received.IsBroken()) {
-      Drop(connection, "that sent a frame of an impossible length", "it sent a frame of an impossible length");
-    }
+    DropOversized(connection);
     if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished messages");
     if (!connection->socket.is_open()) return std::nullopt;
     return true;
+  }
+
+  // Whether a whole message waits that may be handed to the game.
+  bool HasMessage(const ConnectionPtr& connection) {
+    DropOversized(connection);
+    return connection->socket.is_open() && connection->received.HavePacket();
+  }
+
+  // A frame longer than any of its kind closes the connection as soon as its head is there: nothing more of it is read,
+  // and nothing of it decoded. Nothing marks the start of the next one either.
+  void DropOversized(const ConnectionPtr& connection) {
+    if (connection->received.IsBroken()) {
+      return Drop(connection, "that sent a frame of an impossible length", "it sent a frame of an impossible length");
+    }
+    const std::optional<ReceiveBuffer::Head> head = connection->received.FrontHead();
+    if (head && head->bodySize > LongestBody(head->id)) {
+      Drop(connection, "that sent a message longer than any of its kind",
+           Format("it sent a message {0} of {1} bytes, longer than any of its kind", static_cast<int>(head->id),
+                  head->bodySize));
+    }
   }
 
   void Handle(const ConnectionPtr& connection, const Packet& packet) {

@@ -1,5 +1,9 @@
+#include <sys/mman.h>
+
 #include "base/Format.h"
 #include "base/Text.h"
+#include "data/Nickname.h"
+#include "server/MessageBounds.h"
 #include "server/Store.h"
 #include "support/ServerTest.h"
 
@@ -42,6 +46,29 @@ TEST_F(Identity, ANicknameFollowsTheRules) {
     utcNow = utcNow.AddHours(1);
     EXPECT_EQ(Rename(name), result) << name;
   }
+}
+
+// A name is measured before any of it is read: here none of it can be.
+TEST(Nickname, ANameLongerThanAnyAllowedIsRefusedUnread) {
+  constexpr size_t kLength = 1 << 20;
+  void* unreadable = mmap(nullptr, kLength, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(unreadable, MAP_FAILED);
+  EXPECT_FALSE(Nickname::IsAllowed({static_cast<const char*>(unreadable), kLength}));
+  munmap(unreadable, kLength);
+}
+
+// What each field holds would pass; its length alone is refused, and at the bound it is not.
+TEST_F(Identity, AFieldLongerThanTheGameSendsIsRefusedOnItsLength) {
+  const std::string blanks(kMostTypedCodeBytes - std::string_view("FIRSTDAY").size(), ' ');
+  EXPECT_EQ(Redeem(blanks + " FIRSTDAY"), InvalidCouponCode);
+  EXPECT_EQ(Redeem(blanks + "FIRSTDAY"), Success);
+  const std::string code = Ask<ResponseSaveCodeT>(RequestSaveCodeT{.ClientPrivateInfo = "{}"}).SaveCode;
+  EXPECT_EQ(Ask<ResponseLoadT>(RequestLoadT{.SaveCode = std::string(kMostTypedCodeBytes, ' ') + code}).Result,
+            InvalidSaveCode);
+  EXPECT_EQ(Link(std::string(kMostIdentifierBytes + 1, 'p')), UnknownError);
+  EXPECT_EQ(Link(std::string(kMostIdentifierBytes, 'p')), Success);
+  EXPECT_EQ(LogIn(LoginType::First, std::string(kMostIdentifierBytes + 1, 'g'), LoginSubType::Google).Result,
+            UnknownError);
 }
 
 TEST_F(Identity, NicknamesAreUniqueAndTenMinutesApart) {

@@ -1,4 +1,5 @@
 #include "protocol/Rewards_generated.h"
+#include "server/MessageBounds.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -62,6 +63,22 @@ TEST_F(RewardsTest, EveryKindOfLetterOpensOnce) {
   EXPECT_EQ(account.items.owned.size(), 1u);
   EXPECT_EQ(account.wallet.transcendTickets, 2);
   EXPECT_EQ(Open(uids).Result, PacketResult::InvalidPostID);
+}
+
+// The list names the oldest letters, and a request that names more than it does is refused, though it names a letter.
+// However often it names one, that is opened once.
+TEST_F(RewardsTest, APostListNoLongerThanAMailboxHolds) {
+  const int64_t oldest = Post(MatterType::Jewel, 10);
+  Edit([&](Account& account) {
+    for (size_t letter = 0; letter < kMostLetters; ++letter) {
+      account.rewards.mail.push_back({account.NextUid(), 1, MatterType::Jewel, 10, utcNow.AddDays(2)});
+    }
+  });
+  const ResponsePostListT listed = Ask<ResponsePostListT>(RequestPostListT{});
+  ASSERT_EQ(listed.PostList.size(), kMostLetters);
+  EXPECT_EQ(listed.PostList[0]->UID, oldest);
+  EXPECT_EQ(Open(std::vector<int64_t>(kMostLetters + 1, oldest)).Result, PacketResult::InvalidPostID);
+  EXPECT_EQ(Open(std::vector<int64_t>(kMostLetters, oldest)).PostResult.size(), 1u);
 }
 
 TEST_F(RewardsTest, ALetterWaitsForRoomUntilItExpires) {

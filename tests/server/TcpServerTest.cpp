@@ -16,11 +16,15 @@
 #include <cstdio>
 #include <list>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "data/DBMgr.h"
+#include "data/HeroRecords.h"
 #include "protocol/Stage_generated.h"
+#include "server/MessageBounds.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -190,6 +194,42 @@ TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
             PacketResult::Success);
 }
 
+TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
+  for (const PacketID id : EnumValuesPacketID()) {
+    if (id == PacketID::None) continue;
+    const Bytes frame = FullestMessage(id);
+    EXPECT_TRUE(Verify(id, ServerTest::Unframe(frame).Message)) << EnumNamePacketID(id);
+    EXPECT_LE(ServerTest::Unframe(frame).Message.size(), LongestBody(id)) << EnumNamePacketID(id);
+  }
+  DBMgr tables;
+  ASSERT_TRUE(tables.LoadDataBase());
+  for (const DBHero& hero : tables.GetAll<DBHero>()) {
+    EXPECT_LE(std::accumulate(hero.Mat_Value.begin(), hero.Mat_Value.end(), size_t{0}), kMostMaterials) << hero.Index;
+  }
+}
+
+// The game is never handed the longer message: the store runs no statement for it.
+TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
+  TcpServer running({});
+  const auto statements = [&] {
+    int64_t count = 0;
+    running.Inspect([&](GameServer& game) { count = game.Accounts().Statements(); });
+    return count;
+  };
+  for (const PacketID kind :
+       {PacketID::RequestServerTime, PacketID::RequestChangeNickname, PacketID::RequestOpenPost}) {
+    Peer peer(running.Port());
+    ASSERT_EQ(peer.LogIn("").Result, PacketResult::Success);
+    peer.Send(FullestMessage(kind, LongestBody(kind)));
+    EXPECT_TRUE(peer.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) << EnumNamePacketID(kind);
+
+    const int64_t before = statements();
+    peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
+    EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
+    EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
+  }
+}
+
 // The other login takes the flooding client's account, whose stage then tells how many of its reports came first.
 TEST(TcpServer, APeerThatSendsWithoutPauseHoldsUpNoOtherLogin) {
   Gate gate;
@@ -327,17 +367,18 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
-  TcpServer running({.limits = {.partialBytes = 100'000}});
+  constexpr PacketID kLargest = PacketID::RequestOpenPost;
+  TcpServer running({.limits = {.partialBytes = LongestBody(kLargest) / 2}});
   Peer player(running.Port());
   player.LogIn("");
   Peer modest(running.Port());
   const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
   modest.Send(std::span(login).first(login.size() - 1));
 
-  // Claims a message of a mebibyte and sends it in part, until all unfinished ones together pass the bound.
+  // Sends all but the last byte of the longest message that any kind allows, which passes the bound of all together.
   Peer greedy(running.Port());
-  greedy.Send(Bytes{0x04, 0x00, 0x10, 0x00, 2, 0, 0, 0});
-  for (int part = 0; part < 4; ++part) greedy.Send(Bytes(30'000, 0));
+  const Bytes longest = FullestMessage(kLargest, LongestBody(kLargest));
+  greedy.Send(std::span(longest).first(longest.size() - 1));
   EXPECT_FALSE(greedy.Await(PacketID::ResponseLogin));
 
   modest.Send(std::span(login).last(1));

@@ -19,6 +19,13 @@ namespace server {
 //   Edit([](Account& account) { account.wallet.jewels = 100; });
 //   EXPECT_EQ(Ask<ResponseBuyHeroT>(RequestBuyHeroT{.MarketID = 4}).Result, PacketResult::NoJewel);
 class ServerTest : public testing::Test {
+ public:
+  static Packet Unframe(const Bytes& frame) {
+    ReceiveBuffer buffer;
+    buffer.DataReceive(frame);
+    return buffer.TakePacket();
+  }
+
  protected:
   // An empty path keeps the accounts in memory.
   explicit ServerTest(const std::filesystem::path& database = {})
@@ -64,12 +71,6 @@ class ServerTest : public testing::Test {
     Account account = Stored();
     change(account);
     game.Accounts().Save(account);
-  }
-
-  static Packet Unframe(const Bytes& frame) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(frame);
-    return buffer.TakePacket();
   }
 
   // A Monday, at noon on the server's clock.

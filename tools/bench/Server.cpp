@@ -1,7 +1,9 @@
 // How long a player's login waits on the server beside a client that sends requests as fast as it can, and beside one
-// account that is logged in on as many connections as the server takes, all on the accounts' file as the server keeps
-// it. The server serves its connections in turn, and a connection that a newer login logged out gives way to a new
-// one, so the wait must stay short. And whether a burst of logins, as a restarted server's players bring, all come in.
+// account that is logged in on as many connections as the server takes, and how long a player's request waits beside
+// a client that sends the largest message of every kind, all on the accounts' file as the server keeps it. The server
+// serves its connections in turn, a connection that a newer login logged out gives way to a new one, and no message
+// longer than any of its kind is read, so the waits must stay short. And whether a burst of logins, as a restarted
+// server's players bring, all come in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -12,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <latch>
 #include <list>
 #include <optional>
@@ -22,10 +25,12 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "core/Util.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
 #include "protocol/ReceiveBuffer.h"
 #include "protocol/Stage_generated.h"
+#include "server/MessageBounds.h"
 #include "server/TcpServer.h"
 
 namespace {
@@ -34,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 using namespace NetCommon;
 
 constexpr double kMostLoginSeconds = 0.5;
+constexpr double kMostRequestSeconds = 0.02;
 constexpr int kRequestsPerSend = 500;
 constexpr int kBurst = 500;
 
@@ -93,19 +99,24 @@ void ReportWaits(benchmark::State& state, std::vector<double> waits) {
   state.counters["worst_s"] = waits.back();
 }
 
-// Times a new player's login at each iteration, and reports the median and the worst wait; fails with `tooLong` when
-// one waits over the bound.
-void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
+// Times `ask` at each iteration, and reports the median and the worst wait; fails with `tooLong` when one waits over
+// `most` seconds, and when `ask` says that its answer did not come.
+void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double most, const char* tooLong) {
   std::vector<double> waits;
   for (auto _ : state) {
-    Client player(port);
     const Clock::time_point start = Clock::now();
-    if (!player.LogIn()) return state.SkipWithError("a login was not answered");
+    if (!ask()) return state.SkipWithError("a request was not answered");
     waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
   ReportWaits(state, waits);
-  if (waits.back() > kMostLoginSeconds) state.SkipWithError(tooLong);
+  if (waits.back() > most) state.SkipWithError(tooLong);
+}
+
+// Times a new player's login at each iteration.
+void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
+  const auto logIn = [port] { return Client(port).LogIn().has_value(); };
+  TimeWaits(state, logIn, kMostLoginSeconds, tooLong);
 }
 
 void LoginBesideAFlood(benchmark::State& state) {
@@ -151,6 +162,58 @@ void LoginBesideOneAccountOnEveryConnection(benchmark::State& state) {
   TimeLogins(state, running.Port(), "a login waited over half a second");
 }
 BENCHMARK(LoginBesideOneAccountOnEveryConnection)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The largest message of every kind that a client sends: the fullest of its kind, filled up to the bound of its kind.
+// The fullest login names no account and logs the connection out, so it comes last, and the connection's own login
+// follows.
+std::vector<std::vector<uint8_t>> LargestOfEveryKind(const std::string& id) {
+  std::vector<std::vector<uint8_t>> messages;
+  for (const PacketID kind : EnumValuesPacketID()) {
+    if (kind != PacketID::None && kind != PacketID::RequestLogin && !IsResponse(kind)) {
+      messages.push_back(server::FullestMessage(kind, server::LongestBody(kind)));
+    }
+  }
+  messages.push_back(server::FullestMessage(PacketID::RequestLogin, server::LongestBody(PacketID::RequestLogin)));
+  messages.push_back(
+      Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20}));
+  return messages;
+}
+
+// One connection sends those, one after another, each once the last is answered, so that each wait of the player's
+// shows what one of them costs the others.
+void RequestsBesideTheLargestMessages(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  Client heavy(running.Port());
+  const std::optional<std::string> id = heavy.LogIn();
+  Client player(running.Port());
+  if (!id || !player.LogIn()) return state.SkipWithError("the clients cannot log in");
+
+  const std::vector<std::vector<uint8_t>> messages = LargestOfEveryKind(*id);
+  std::atomic<bool> isOver = false;
+  std::atomic<int> sent = 0;
+  std::jthread sending([&] {
+    while (!isOver) {
+      for (const std::vector<uint8_t>& message : messages) {
+        const auto kind = static_cast<PacketID>(Util::FramePacketId(message));
+        if (!heavy.Send(message)) return;
+        if (IsAnswered(kind) && !heavy.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) return;
+        ++sent;
+      }
+    }
+  });
+  while (sent < static_cast<int>(messages.size())) std::this_thread::yield();
+
+  const auto askTheTime = [&] {
+    return player.Send(Frame(RequestServerTimeT{})) && player.Await(PacketID::ResponseServerTime).has_value();
+  };
+  TimeWaits(state, askTheTime, kMostRequestSeconds, "a request waited over 20 ms beside the largest messages");
+  isOver = true;
+  heavy.Leave();
+  sending.join();
+  state.counters["largest_messages_sent"] = sent.load();
+}
+BENCHMARK(RequestsBesideTheLargestMessages)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 // Clients that connect together and then send their logins at once, each for a new account. Each login is timed from
 // its sending; all must be answered at the first try.

@@ -8,6 +8,7 @@
 #include "data/Nickname.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "server/MessageBounds.h"
 #include "server/Store.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
@@ -16,7 +17,6 @@ namespace server {
 namespace {
 
 constexpr int kSaveCodeLength = 12;
-constexpr size_t kMaxClientStateBytes = 4096;
 constexpr int kCouponMailTitle = 7;
 constexpr int kJewelsPerInvite = 20;
 
@@ -42,8 +42,7 @@ void ChangeNickname(Call& call, const RequestChangeNicknameT& request, ResponseC
   Profile& profile = call.account.profile;
   const std::string& name = request.Nickname;
   Require(call.now >= profile.renamed.AddSeconds(Constant::NicknameChangeTimeSec), PacketResult::NicknameTimeError);
-  Require(!name.empty() && Nickname::Weight(name) <= Nickname::kMaxWeight && Nickname::HasOnlyAllowedCharacters(name),
-          PacketResult::InvalidNickname);
+  Require(Nickname::IsAllowed(name), PacketResult::InvalidNickname);
   const int owner = call.store.FindNickname(name).value_or(call.account.pk);
   Require(owner == call.account.pk && name != profile.nickname, PacketResult::NickDuplication);
 
@@ -53,7 +52,7 @@ void ChangeNickname(Call& call, const RequestChangeNicknameT& request, ResponseC
 }
 
 void SaveCode(Call& call, const RequestSaveCodeT& request, ResponseSaveCodeT& answer) {
-  Require(request.ClientPrivateInfo.size() <= kMaxClientStateBytes, PacketResult::UnknownError);
+  Require(request.ClientPrivateInfo.size() <= kMostClientStateBytes, PacketResult::UnknownError);
   call.account.profile.savedClientState = request.ClientPrivateInfo;
   answer.SaveCode = NewSecret(kSaveCodeLength);
   call.store.RemoveCredentials(Credential::SaveCode, call.account.pk);
@@ -62,6 +61,7 @@ void SaveCode(Call& call, const RequestSaveCodeT& request, ResponseSaveCodeT& an
 
 // The store cannot give the account's guest identifier back, so the new device gets one of its own.
 void Load(Call& call, const RequestLoadT& request, ResponseLoadT& answer) {
+  Require(request.SaveCode.size() <= kMostTypedCodeBytes, PacketResult::InvalidSaveCode);
   const std::optional<int> pk = call.store.FindCredential(Credential::SaveCode, Tidy(request.SaveCode));
   Require(pk.has_value(), PacketResult::InvalidSaveCode);
   try {
@@ -75,7 +75,9 @@ void Load(Call& call, const RequestLoadT& request, ResponseLoadT& answer) {
 }
 
 void AccountLinked(Call& call, const RequestAccountLinkedT& request, ResponseAccountLinkedT& answer) {
-  Require(request.Type == LoginSubType::Google && !request.Value.empty(), PacketResult::UnknownError);
+  Require(
+      request.Type == LoginSubType::Google && !request.Value.empty() && request.Value.size() <= kMostIdentifierBytes,
+      PacketResult::UnknownError);
   if (const std::optional<int> owner = call.store.FindCredential(Credential::GamesService, request.Value)) {
     Require(*owner == call.account.pk, PacketResult::LinkedAccount);
   } else {
@@ -86,6 +88,7 @@ void AccountLinked(Call& call, const RequestAccountLinkedT& request, ResponseAcc
 }
 
 void CouponUsing(Call& call, const RequestCouponUsingT& request, ResponseCouponUsingT&) {
+  Require(request.Code.size() <= kMostTypedCodeBytes, PacketResult::InvalidCouponCode);
   const auto coupon = std::ranges::find(kCoupons, Tidy(request.Code), &Coupon::code);
   Require(coupon != std::end(kCoupons), PacketResult::InvalidCouponCode);
   Require(call.account.profile.usedCoupons.insert(coupon->id).second, PacketResult::CouponUsedDuplicate);

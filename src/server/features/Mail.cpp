@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <ranges>
+
 #include "base/Numbers.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "protocol/Rewards_generated.h"
+#include "server/MessageBounds.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
 
@@ -77,7 +81,7 @@ void DropExpired(Call& call) {
 }
 
 void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
-  for (const Letter& letter : call.account.rewards.mail) {
+  for (const Letter& letter : call.account.rewards.mail | std::views::take(kMostLetters)) {
     Data_PostT& post = Append(answer.PostList);
     post.UID = letter.uid;
     post.TitleCode = letter.titleCode;
@@ -87,13 +91,20 @@ void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
   }
 }
 
-// Opens what it can, and refuses only when that is nothing.
+// Opens what it can, and refuses only when that is nothing. Each letter is looked at once, however often the list
+// names it: what kept it in the mailbox still does, so a long list costs little more than its length.
 void OpenPost(Call& call, const RequestOpenPostT& request, ResponseOpenPostT& answer) {
+  Require(request.PostPK.size() <= kMostLetters, PacketResult::InvalidPostID);
   std::vector<Letter>& mail = call.account.rewards.mail;
+  std::vector<int64_t> unseen;
+  for (const Letter& letter : mail) unseen.push_back(letter.uid);
+  std::ranges::sort(unseen);
   PacketResult excuse = PacketResult::InvalidPostID;
   for (const int64_t uid : request.PostPK) {
+    const auto seen = std::ranges::lower_bound(unseen, uid);
+    if (seen == unseen.end() || *seen != uid) continue;
+    unseen.erase(seen);
     const auto letter = std::ranges::find(mail, uid, &Letter::uid);
-    if (letter == mail.end()) continue;
     excuse = Obstacle(call.account, *letter);
     if (excuse != PacketResult::Success) continue;
     Deliver(call, *letter, Append(answer.PostResult));

@@ -5,6 +5,7 @@
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
 #include "server/GameServer.h"
+#include "server/MessageBounds.h"
 #include "server/Options.h"
 #include "server/Store.h"
 #include "server/Wallet.h"
@@ -72,6 +73,7 @@ std::string FirstLogin(Call& call, Credential kind, const std::string& secret, b
 void Login(Call& call, const RequestLoginT& request, ResponseLoginT& answer) {
   answer.ServerVersion = kProtocolVersion;
   Require(request.Version == kProtocolVersion, PacketResult::ErrorServerVersion);
+  Require(request.Value.size() <= kMostIdentifierBytes, PacketResult::UnknownError);
 
   const Credential kind = CredentialOf(request.SubType);
   const std::optional<int> pk = call.store.FindCredential(kind, request.Value);
