@@ -12,6 +12,7 @@
 #include "base/Text.h"
 #include "engine/assets/Layouts.h"
 #include "engine/assets/Package.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
@@ -73,6 +74,8 @@ bool Opened(std::future<void>& opening) {
 // Without another server to play on, the game brings its own. Yields the exit status, or nothing for a restart.
 std::optional<int> Play(const std::filesystem::path& dataFolder, std::optional<Endpoint> endpoint) {
   engine::Package::Root();
+  // However the run ends, nothing that the read-ahead uses is destroyed before it stops.
+  const engine::ReadAhead::Finisher readAhead;
   Game::Prepare();
   std::optional<server::TcpServer> localServer;
   // Opening the window takes longest, so the settings and the server open meanwhile.

@@ -14,6 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 using Cause = StoreFailure::Cause;
 
+// Enough accounts for many pages.
+constexpr const char* kFill =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+    " INSERT INTO accounts (state) SELECT hex(randomblob(200)) FROM n";
+
 // Whoever keeps the file can act on a damaged one or on a full disk, so the store tells those apart by what the
 // database and the system say, not by a guess.
 TEST(StoreFailure, TellsADamagedFileAndAFullDiskFromOtherTrouble) {
@@ -27,9 +32,21 @@ TEST(StoreFailure, TellsADamagedFileAndAFullDiskFromOtherTrouble) {
       {"cut short",
        [](const fs::path& file) {
          { const Store store(file); }
-         RunSql(file,
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
-                " INSERT INTO accounts (state) SELECT hex(randomblob(200)) FROM n");
+         RunSql(file, kFill);
+         fs::resize_file(file, 20'000);
+       },
+       1 << 30, ENOSPC, Cause::Damaged},
+      {"cut short behind its log, which still counts the lost pages",
+       [](const fs::path& file) {
+         { const Store store(file); }
+         RunSql(file, kFill);
+         sqlite3* database = nullptr;
+         ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+         // As a server that was killed leaves it.
+         sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         EXPECT_EQ(sqlite3_exec(database, "INSERT INTO accounts (state) VALUES ('')", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(database);
          fs::resize_file(file, 20'000);
        },
        1 << 30, ENOSPC, Cause::Damaged},

@@ -1,6 +1,5 @@
 #include "engine/animation/Rig.h"
 
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/animation/RigReader.h"
 #include "engine/assets/Package.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -71,9 +71,8 @@ const Rig* Rig::Get(std::string_view name, std::string_view skin) {
 }
 
 void Rig::Prefetch(std::string name, std::string animation) {
-  // The end of the run waits for them. The game reads a few rigs ahead, once, so the list stays short.
-  static std::vector<std::future<void>> reading;
-  reading.push_back(std::async(std::launch::async, [name = std::move(name), animation = std::move(animation)] {
+  ReadAhead::Start([name = std::move(name), animation = std::move(animation)] {
+    if (ReadAhead::Stopping()) return;
     const Rig* rig = Get(name);
     if (!rig) return;
     std::vector<std::string> shown;
@@ -81,7 +80,7 @@ void Rig::Prefetch(std::string name, std::string animation) {
       if (const Image* image = rig->images[placed.picture]) shown.push_back(image->Name);
     }
     Image::Prefetch(shown);
-  }));
+  });
 }
 
 std::string Rig::PathOf(std::string_view name, std::string_view skin) {

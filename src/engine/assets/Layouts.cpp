@@ -9,6 +9,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/assets/LayoutTags.h"
 #include "engine/assets/Package.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/scene/World.h"
 
 namespace engine::Layouts {
@@ -34,13 +35,13 @@ Library ReadLibrary() {
 }
 
 // Read on another thread once Prefetch has started it.
-std::future<Library>& ReadAhead() {
+std::future<Library>& Reading() {
   static std::future<Library> reading;
   return reading;
 }
 
 Library& TheLibrary() {
-  static Library library = ReadAhead().valid() ? ReadAhead().get() : ReadLibrary();
+  static Library library = Reading().valid() ? Reading().get() : ReadLibrary();
   return library;
 }
 
@@ -104,7 +105,7 @@ Object& Build(const LayoutNode& node) {
 }
 
 void Prefetch() {
-  if (!ReadAhead().valid()) ReadAhead() = std::async(std::launch::async, ReadLibrary);
+  if (!Reading().valid()) Reading() = ReadAhead::Start(ReadLibrary);
 }
 
 void LoadScene(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/Package.h"
+#include "engine/assets/ReadAhead.h"
 
 namespace engine {
 
@@ -51,9 +52,8 @@ BothSizes PrepareBothSizes(const std::string& name) {
 
 struct Prefetched {
   std::mutex lock;
-  std::map<std::string, std::future<BothSizes>, std::less<>> pictures;
-  // Last, so that they are done before the rest goes at the end of the run.
-  std::vector<std::future<void>> readers;
+  // Nothing for those that the end of the run left undone.
+  std::map<std::string, std::future<std::optional<BothSizes>>, std::less<>> pictures;
 } prefetched;
 
 }  // namespace
@@ -61,26 +61,30 @@ struct Prefetched {
 void Image::Prefetch(const std::vector<std::string>& names) {
   const std::lock_guard hold(prefetched.lock);
   std::vector<std::string> wanted;
-  std::vector<std::promise<BothSizes>> ready;
+  std::vector<std::promise<std::optional<BothSizes>>> ready;
   for (const std::string& name : names) {
     if (prefetched.pictures.contains(name)) continue;
     wanted.push_back(name);
     prefetched.pictures.emplace(name, ready.emplace_back().get_future());
   }
   // The list of pictures is read there too, the first thread to ask making it as the others wait.
-  prefetched.readers.push_back(std::async(std::launch::async, [wanted, ready = std::move(ready)]() mutable {
+  ReadAhead::Start([wanted, ready = std::move(ready)]() mutable {
     for (size_t i = 0; i < wanted.size(); ++i) {
       try {
-        ready[i].set_value(PrepareBothSizes(wanted[i]));
+        if (ReadAhead::Stopping()) {
+          ready[i].set_value(std::nullopt);
+        } else {
+          ready[i].set_value(PrepareBothSizes(wanted[i]));
+        }
       } catch (...) {
         ready[i].set_exception(std::current_exception());
       }
     }
-  }));
+  });
 }
 
 PreparedPixels Image::Prepare(int halvings) const {
-  std::optional<std::future<BothSizes>> both;
+  std::optional<std::future<std::optional<BothSizes>>> both;
   {
     const std::lock_guard hold(prefetched.lock);
     if (const auto found = prefetched.pictures.find(Name); found != prefetched.pictures.end()) {
@@ -88,9 +92,8 @@ PreparedPixels Image::Prepare(int halvings) const {
       prefetched.pictures.erase(found);
     }
   }
-  if (both) {
-    BothSizes sizes = both->get();
-    if (halvings < Count(sizes)) return std::move(sizes[halvings]);
+  if (std::optional<BothSizes> sizes = both ? both->get() : std::nullopt; sizes && halvings < Count(*sizes)) {
+    return std::move((*sizes)[halvings]);
   }
   return PrepareFrom(Decode(Name), halvings);
 }
