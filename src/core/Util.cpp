@@ -33,7 +33,7 @@ bool UnPack(std::span<const uint8_t> buffer, int32_t& packet, std::vector<uint8_
   const int32_t length = FrameLength(buffer);
   if (std::cmp_less(length, PacketIdSize) || std::cmp_greater(length, buffer.size() - HeaderSize)) return false;
   const auto content = buffer.subspan(HeaderSize, static_cast<size_t>(length));
-  packet = ReadInt32(content);
+  packet = FramePacketId(buffer);
   body.assign(content.begin() + PacketIdSize, content.end());
   return true;
 }
