@@ -1,6 +1,8 @@
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/ReadAhead.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "server/Store.h"
@@ -38,8 +41,33 @@ Endpoint ParseEndpoint(const std::string& text) {
 
 constexpr int kFailed = 1;
 
+// The player's language, where the box has their words: it is shown before the game's texts are read.
+std::string_view InTheirLanguage(std::string_view english, std::string_view korean) {
+  return engine::Device::Language() == engine::SystemLanguage::Korean ? korean : english;
+}
+
+// The folder keeps the player's account as well as the settings, so a copy of its files takes the account along.
+std::string FolderTrouble(const std::filesystem::path& folder, const engine::UnwritableSettings& failure) {
+  const std::string reason = std::strerror(failure.error);
+  if (failure.error == ENOSPC) {
+    return Format(InTheirLanguage("The disk is full, so the game cannot write to its data folder {0} ({1}).\nFree "
+                                  "some space on it, and start the game again.",
+                                  "디스크가 가득 차서 게임이 데이터 폴더 {0}에 쓸 수 없습니다 ({1}).\n디스크의 "
+                                  "공간을 비운 뒤 게임을 다시 시작하세요."),
+                  folder.string(), reason);
+  }
+  return Format(
+      InTheirLanguage("The game cannot write to its data folder {0} ({1}).\nMake the folder writable for your user. "
+                      "Or start the game with --data-dir and a folder that can be written; to keep your account, "
+                      "copy the files of this folder into it first.",
+                      "게임이 데이터 폴더 {0}에 쓸 수 없습니다 ({1}).\n이 폴더에 지금 사용자의 쓰기 권한을 주세요. "
+                      "또는 쓸 수 있는 다른 폴더를 --data-dir로 지정해 게임을 시작하세요. 계정을 이어 가려면 먼저 "
+                      "이 폴더의 파일을 그 폴더에 복사하세요."),
+      folder.string(), reason);
+}
+
 // The built-in server's accounts are the player's own. The game changes nothing in a file in trouble, so the player is
-// told what they can do about it. The box breaks lines only where the text does.
+// told what they can do about it.
 std::string AccountsTrouble(const std::filesystem::path& file, const server::StoreFailure& failure) {
   switch (failure.cause) {
     case server::StoreFailure::Cause::Damaged:
@@ -53,6 +81,16 @@ std::string AccountsTrouble(const std::filesystem::path& file, const server::Sto
           "The disk is full, so the accounts file {0} cannot be written ({1}).\nFree some space on it, "
           "and start the game again.",
           file.string(), failure.reason);
+    case server::StoreFailure::Cause::ReadOnly:
+      return Format(
+          InTheirLanguage("The accounts file {0} cannot be written ({1}).\nThe game has left it as it is. Make the "
+                          "file and its folder writable for your user. If they are on a disk that cannot be "
+                          "written, copy the folder {2} to another disk, and start the game with --data-dir and "
+                          "the copy.",
+                          "계정 파일 {0}에 쓸 수 없습니다 ({1}).\n게임은 이 파일을 그대로 두었습니다. 파일과 그 "
+                          "폴더에 지금 사용자의 쓰기 권한을 주세요. 쓸 수 없는 디스크에 있다면 폴더 {2}를 다른 "
+                          "디스크에 복사하고, --data-dir로 그 복사본을 지정해 게임을 시작하세요."),
+          file.string(), failure.reason, file.parent_path().string());
     case server::StoreFailure::Cause::Other:
       break;
   }
@@ -80,7 +118,11 @@ std::optional<int> Play(const std::filesystem::path& dataFolder, std::optional<E
   std::optional<server::TcpServer> localServer;
   // Opening the window takes longest, so the settings and the server open meanwhile.
   std::future<void> opening = std::async(std::launch::async, [&] {
-    engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
+    try {
+      engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
+    } catch (const engine::UnwritableSettings& failure) {
+      throw std::runtime_error(FolderTrouble(dataFolder, failure));
+    }
     if (!endpoint) {
       // The game is its only client, and a new player may look at the login window for as long as they like.
       const std::filesystem::path accounts = dataFolder / "accounts.sqlite";

@@ -106,6 +106,68 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   return result.append(text);
 }
 
+namespace {
+
+// East Asian wide characters: Hangul, and the ideographs, kana and full-width forms about them.
+int Columns(char32_t character) {
+  const bool wide = (character >= 0x1100 && character <= 0x115F) || (character >= 0x2E80 && character <= 0xA4CF) ||
+                    (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0xF900 && character <= 0xFAFF) ||
+                    (character >= 0xFF00 && character <= 0xFF60) || (character >= 0xFFE0 && character <= 0xFFE6);
+  return wide ? 2 : 1;
+}
+
+int Columns(std::u32string_view characters) {
+  int columns = 0;
+  for (const char32_t character : characters) columns += Columns(character);
+  return columns;
+}
+
+// The longest head of the word that fits, ending after its last slash there if it has one past its start.
+std::u32string_view Head(std::u32string_view word, int columns) {
+  size_t length = 0;
+  size_t afterSlash = 0;
+  for (int used = 0; length < word.size() && used + Columns(word[length]) <= columns; ++length) {
+    used += Columns(word[length]);
+    if (word[length] == U'/' && length > 0) afterSlash = length + 1;
+  }
+  // A character wider than the line goes on one by itself.
+  length = std::max<size_t>(length, 1);
+  return word.substr(0, afterSlash > 0 ? afterSlash : length);
+}
+
+std::u32string WrapLine(std::string_view line, int columns) {
+  std::u32string wrapped;
+  int used = 0;  // by the last line
+  for (const std::string& text : Words(line)) {
+    const std::u32string word = Decode(text);
+    const int width = Columns(word);
+    if (used > 0 && used + 1 + width <= columns) {
+      wrapped += U' ';
+      used += 1;
+    } else if (used > 0) {
+      wrapped += U'\n';
+      used = 0;
+    }
+    std::u32string_view rest = word;
+    while (Columns(rest) > columns) {
+      const std::u32string_view head = Head(rest, columns);
+      wrapped.append(head).append(U"\n");
+      rest.remove_prefix(head.size());
+    }
+    wrapped += rest;
+    used += Columns(rest);
+  }
+  return wrapped;
+}
+
+}  // namespace
+
+std::string Wrap(std::string_view text, int columns) {
+  std::vector<std::string> lines = Split(text, '\n');
+  for (std::string& line : lines) line = Encode(WrapLine(line, columns));
+  return Join(lines, "\n");
+}
+
 std::string ToLower(std::string_view text) {
   return ShiftLetters(text, 'A', 'a');
 }

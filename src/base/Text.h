@@ -30,6 +30,11 @@ inline bool Contains(std::string_view text, std::string_view part) {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// Breaks each line of the text at blanks, so that none is wider than `columns`; a Hangul or CJK character takes two.
+// A word wider than a line by itself, such as a long path, starts a line of its own and is broken after a slash
+// where one lies within reach, else where the line is full. The line breaks of the text stay where they are.
+std::string Wrap(std::string_view text, int columns);
+
 // Malformed bytes become U+FFFD.
 std::u32string Decode(std::string_view utf8);
 std::string Encode(std::u32string_view characters);

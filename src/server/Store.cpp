@@ -47,11 +47,11 @@ void MakeFolderOf(const std::filesystem::path& file) {
 // log, cannot be written, as on a read-only file system. Empty when both can.
 std::string WhatIsReadOnly(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const std::pair<const char*, const std::filesystem::path&> places[] = {{"the file", file}, {"its folder", folder}};
+  const std::pair<std::string, const std::filesystem::path&> places[] = {{"the file", file},
+                                                                         {"its folder " + folder.string(), folder}};
   for (const auto& [what, place] : places) {
     if (std::filesystem::exists(place) && access(place.c_str(), W_OK) != 0)
-      return Format("cannot keep accounts in {0}: {1} {2} is read-only ({3})", file.string(), what, place.string(),
-                    std::strerror(errno));
+      return Format("{0} is read-only: {1}", what, std::string_view(std::strerror(errno)));
   }
   return "";
 }
@@ -78,7 +78,7 @@ Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory
   if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_db_readonly(m_Database, "main") == 1) {
     if (const std::string readOnly = file.empty() ? "" : WhatIsReadOnly(file); !readOnly.empty())
-      throw std::runtime_error(readOnly);
+      throw StoreFailure(m_File, readOnly, StoreFailure::Cause::ReadOnly);
     Fail();
   }
   // So would a file cut short behind its log, whose pages the log still counts: at the first login that reads where

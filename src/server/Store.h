@@ -29,14 +29,16 @@ struct UnusableAccount : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// The database failed. A damaged file and a full disk are told apart, since whoever keeps the file can act on those.
+// The database failed. A damaged file, a full disk and a file that cannot be written are told apart, since whoever
+// keeps the file can act on those.
 struct StoreFailure : std::runtime_error {
-  enum class Cause { Other, Damaged, DiskFull };
+  enum class Cause { Other, Damaged, DiskFull, ReadOnly };
 
   StoreFailure(const std::string& file, const std::string& reason, Cause cause)
       : runtime_error(file + ": " + reason), reason(reason), cause(cause) {}
 
-  std::string reason;  // the database's own words
+  // The database's own words; for a read-only file, whether the file or its folder is read-only, and the system's.
+  std::string reason;
   Cause cause;
 };
 

@@ -68,6 +68,23 @@ TEST(Text, ParsesWholeNumbersOnlyAndMendsBadUtf8) {
   EXPECT_EQ(Text::Decode("\xED\x95z\xC0\x80"), U"\uFFFDz\uFFFD");
 }
 
+TEST(Text, WrapsAtBlanksAndBreaksLongPathsAfterSlashes) {
+  const struct {
+    const char* text;
+    const char* wrapped;
+  } cases[] = {
+      {"fits in ten", "fits in\nten"},
+      {"ten chars!", "ten chars!"},
+      {"kept\nbreaks  and   runs of blanks", "kept\nbreaks and\nruns of\nblanks"},
+      {"in /home/user/.local/share/vedan/accounts.sqlite",
+       "in\n/home/\nuser/\n.local/\nshare/\nvedan/\naccounts.s\nqlite"},
+      {"a /tmp/ro/x b", "a\n/tmp/ro/x\nb"},
+      {"/abcdefghijklmn", "/abcdefghi\njklmn"},
+      {"계정 파일이 손상되었습니다", "계정\n파일이\n손상되었습\n니다"},
+  };
+  for (const auto& [text, wrapped] : cases) EXPECT_EQ(Text::Wrap(text, 10), wrapped) << text;
+}
+
 TEST(Random, CoversItsRangeAndRepeatsWithItsSeed) {
   Random first(7);
   Random second(7);

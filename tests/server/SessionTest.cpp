@@ -207,7 +207,7 @@ TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
     std::string said;
   } cases[] = {
       {folder, owner_read | owner_exec | others_read | others_exec, "its folder [^ ]+ is read-only"},
-      {file, all, "the file [^ ]+/accounts.sqlite is read-only"},
+      {file, all, "/accounts.sqlite: the file is read-only"},
   };
   for (const auto& [readOnly, folderAccess, said] : cases) {
     std::filesystem::remove(file);
@@ -222,9 +222,9 @@ TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
           if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
           try {
             Store{file};
-          } catch (const std::exception& error) {
-            std::fputs(error.what(), stderr);
-            std::exit(0);
+          } catch (const StoreFailure& failure) {
+            std::fputs(failure.what(), stderr);
+            std::exit(failure.cause == StoreFailure::Cause::ReadOnly ? 0 : 3);
           }
           std::exit(1);
         },

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <thread>
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Text.h"
 
 namespace engine::Desktop {
 
@@ -23,6 +25,10 @@ bool IsPresent() {
 }
 
 namespace {
+
+// A box is as wide as its longest line, and a screen may be as narrow as a phone's 720 pixels, on which lines of
+// this many characters leave a margin.
+constexpr int kBoxColumns = 60;
 
 // What ends a program from outside: Ctrl-C in a terminal, a desktop's log-out, `kill`.
 constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
@@ -58,6 +64,20 @@ class EndingAsUsual {
   std::array<struct sigaction, kEndingSignals.size()> m_Usual{};
 };
 
+// While it lives, the program reads characters as UTF-8, in the player's locale if it can. In the C locale the box
+// would take fonts for Latin letters only, and leave Hangul out.
+class CharactersAsUtf8 {
+ public:
+  CharactersAsUtf8() : m_Usual(std::setlocale(LC_CTYPE, nullptr)) {
+    if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  CharactersAsUtf8(const CharactersAsUtf8&) = delete;
+  ~CharactersAsUtf8() { std::setlocale(LC_CTYPE, m_Usual.c_str()); }
+
+ private:
+  std::string m_Usual;
+};
+
 }  // namespace
 
 void ShowError(const std::string& title, const std::string& text) {
@@ -65,7 +85,9 @@ void ShowError(const std::string& title, const std::string& text) {
   // The window's handlers only ask the next frame to quit, which the box holds back; and the box may be drawn by a
   // process of its own, which would stay on the screen once the game has gone.
   const EndingAsUsual ending;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+  const std::string lines = Text::Wrap(text, kBoxColumns);
+  const CharactersAsUtf8 characters;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
     Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
   }
 }

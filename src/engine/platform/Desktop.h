@@ -8,8 +8,8 @@ namespace engine::Desktop {
 
 bool IsPresent();
 
-// Shows a box with the text and an OK button, and waits until it is closed. Without a desktop it does nothing, so a
-// run without a window never waits for it.
+// Shows a box with the text, its lines wrapped to fit a narrow screen, and an OK button, and waits until it is closed.
+// Without a desktop it does nothing, so a run without a window never waits for it.
 void ShowError(const std::string& title, const std::string& text);
 
 // Starts a program found on the PATH and does not wait for it. No shell sees the arguments. Safe from any thread.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,15 @@ namespace engine {
 class SettingsFile;
 
 using SettingValue = std::variant<int, float, std::string>;
+
+// The folder of the settings, its key or its file cannot be written, as on a read-only or full disk, which the player
+// can be told what to do about.
+struct UnwritableSettings : std::runtime_error {
+  UnwritableSettings(const std::filesystem::path& path, int error);
+  UnwritableSettings(const std::string& what, int error) : runtime_error(what), error(error) {}
+
+  int error;  // the system's errno
+};
 
 // Reading a key that is absent, or that holds another type, gives the fallback.
 class SettingsSection {
@@ -59,7 +69,8 @@ class SettingsStore {
   };
 
   // Replaces the values by those of the file `name` in `folder`. A damaged or unwritable file is set aside. Throws when
-  // the folder cannot be used or another copy of the game holds it.
+  // the folder cannot be used, as an UnwritableSettings when it or its disk takes no write, or when another copy of
+  // the game holds it.
   void Open(const std::filesystem::path& folder, std::string_view name = "local");
   // Commits, releases the folder and forgets the values. A store that is not open lives in memory only.
   void Close();

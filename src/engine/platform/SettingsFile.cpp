@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void CannotWrite(const fs::path& path, int error) {
-  throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), std::strerror(error)));
+  throw UnwritableSettings(path, error);
 }
 
 // Renames a file to the first "NAME.WHY-N" that is free, which only has to lose its ending to be used again.
@@ -87,6 +87,9 @@ std::string Column(sqlite3_stmt* statement, int column) {
 }
 
 }  // namespace
+
+UnwritableSettings::UnwritableSettings(const fs::path& path, int error)
+    : UnwritableSettings(fmt::format("Cannot write {}: {}", path.string(), std::strerror(error)), error) {}
 
 std::string LoadKey(const fs::path& path) {
   // Only its status is looked at until it is known to be a file, since reading a named pipe would wait for a writer.
@@ -267,8 +270,9 @@ int SettingsFile::Check(int result) const {
   }
   const bool full =
       result == SQLITE_FULL || (result == SQLITE_IOERR && sqlite3_system_errno(m_Database.get()) == ENOSPC);
-  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}", m_Path.string(),
-                                       full ? "the disk is full" : sqlite3_errstr(result)));
+  if (full)
+    throw UnwritableSettings(fmt::format("Cannot save the settings to {}: the disk is full", m_Path.string()), ENOSPC);
+  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}", m_Path.string(), sqlite3_errstr(result)));
 }
 
 void SettingsFile::Damaged(std::string_view why) const {
