@@ -26,6 +26,8 @@ check-style: deps
 # is a matter of chance, and reading it crashed the checker at exit. Their blocks are left unwatched instead.
 check-asan: export LP_NUM_THREADS = 0
 check-asan: export ASAN_OPTIONS = intercept_tls_get_addr=0
+# What system libraries keep to the end, which the leak checker is not to report.
+check-asan: export LSAN_OPTIONS = suppressions=$(CURDIR)/tools/leaks.supp
 check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
 
