@@ -58,9 +58,6 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   // The pending book. No sender enters its request, because a purchase that is sent again would be made twice.
   std::vector<NetCommon::PacketID> PacketList;
   std::map<NetCommon::PacketID, std::vector<uint8_t>> PacketByteDic;
-  // The requests of this connection whose answers have yet to come, with the number of times each went out. An answer
-  // to none of them is dropped; the server's notices come unasked.
-  std::map<NetCommon::PacketID, int> RequestsInFlight;
 
   // Losing and regaining it (NetworkReconnect.cpp)
 
@@ -195,6 +192,9 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void RequestOpenPost(const std::vector<int64_t>& mailUids);
 
  private:
+  // The tests' peer plays a server that has been asked what it answers.
+  friend class ClientTest;
+
   void OnCreate() override;
 
   // Whether the message is for the game: a notice always, an answer only to a request in flight, which it settles.
@@ -217,6 +217,9 @@ class NetworkManager : public UnitySingleTon<NetworkManager> {
   void BlockEntry(const std::string& text, bool isUpdate);
 
   Ref<NetUnityService> m_GameServer;
+  // The requests of this connection whose answers have yet to come, with the number of times each went out. An answer
+  // to none of them is dropped; the server's notices come unasked.
+  std::map<NetCommon::PacketID, int> RequestsInFlight;
   engine::TaskHandle m_Reconnection;
   int ReconnectTimmer = 0;  // in polls of a second
   int ReconnectCount = 0;   // attempts since the last connect
