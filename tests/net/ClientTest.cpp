@@ -57,6 +57,23 @@ void ClientTest::PumpUntil(const bool& flag) {
   });
 }
 
+void ClientTest::Drop() {
+  peer.HangUp();
+  PumpUntil(network.IsReconnectIng);
+}
+
+void ClientTest::AcceptReconnection() {
+  RunSeconds(2.1f);
+  peer.Accept();
+  PumpUntil(network.IsConnect);
+}
+
+NetCommon::RequestLoginT ClientTest::AcceptAttempt() {
+  AcceptReconnection();
+  RunSeconds(1);
+  return Expect<NetCommon::RequestLogin>();
+}
+
 void ClientTest::Deliver(std::vector<uint8_t> frame) {
   m_Dispatched = false;
   peer.Send(frame);

@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "net/ScriptedPeer.h"
 #include "player/PlayerMgr.h"
+#include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
 #include "support/SceneTest.h"
 
@@ -21,6 +22,11 @@ class ClientTest : public SceneTest {
 
   // Runs frames that take no time until `flag` is set.
   static void PumpUntil(const bool& flag);
+  // Hangs up on the client, which then tries to connect again.
+  void Drop();
+  // Takes the client's next attempt to connect once it is made, and the login that it sends first.
+  void AcceptReconnection();
+  NetCommon::RequestLoginT AcceptAttempt();
   // Has the peer send the frame, and returns once the client has dispatched it.
   void Deliver(std::vector<uint8_t> frame);
   // Has the peer answer as the server does, to a request in flight: the client counts one as sent if none is.

@@ -14,19 +14,6 @@ namespace {
 
 class Reconnection : public ClientTest {
  protected:
-  void Drop() {
-    peer.HangUp();
-    PumpUntil(network.IsReconnectIng);
-  }
-
-  RequestLoginT AcceptAttempt() {
-    RunSeconds(2.1f);
-    peer.Accept();
-    PumpUntil(network.IsConnect);
-    RunSeconds(1);
-    return Expect<RequestLogin>();
-  }
-
   void AnswerLoginAndSnapshot() {
     Answer(ResponseLoginT{});
     RunSeconds(1.1f);
@@ -66,9 +53,7 @@ TEST_F(Reconnection, LogsInAgainWithoutReplayingReportsTheStageAndEndsAnInterrup
 TEST_F(Reconnection, HoldsBackWhatTheGameSendsBetweenTheConnectAndTheLoginsAnswer) {
   EnterGame();
   Drop();
-  RunSeconds(2.1f);
-  peer.Accept();
-  PumpUntil(network.IsConnect);
+  AcceptReconnection();
   network.RequestPaues();
   RunSeconds(1);
   Expect<RequestLogin>();

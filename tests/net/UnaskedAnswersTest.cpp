@@ -79,13 +79,8 @@ TEST_F(UnaskedAnswers, AreTakenOnceForEachTimeTheirRequestWentOut) {
 TEST_F(UnaskedAnswers, IncludeWhatALostConnectionOwedButNotTheNextLogin) {
   EnterGame();
   network.RequestOpenChestBox(1);
-  peer.HangUp();
-  PumpUntil(network.IsReconnectIng);
-  RunSeconds(2.1f);
-  peer.Accept();
-  PumpUntil(network.IsConnect);
-  RunSeconds(1);
-  Expect<RequestLogin>();
+  Drop();
+  AcceptAttempt();
   EXPECT_EQ(TimesDropped(ResponseOpenChestBoxT{.Type = MatterType::Coin, .PlusGold = "20"}), 1);
   EXPECT_EQ(TimesDropped(ResponseLoginT{}), 0);
   EXPECT_TRUE(network.IsLogin);
