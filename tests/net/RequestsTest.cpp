@@ -1,11 +1,17 @@
+#include "app/CNGUIManager.h"
+#include "data/DBMgr.h"
+#include "data/ProgressRecords.h"
 #include "engine/platform/GamesService.h"
+#include "engine/widgets/Widgets.h"
 #include "net/ClientTest.h"
+#include "player/QuestCellData.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Heroes_generated.h"
 #include "protocol/Items_generated.h"
 #include "protocol/Rewards_generated.h"
 #include "protocol/Shop_generated.h"
 #include "protocol/Stage_generated.h"
+#include "ui/rewards/CGUI_QuestWin.h"
 
 using namespace NetCommon;
 
@@ -60,6 +66,24 @@ TEST_F(Requests, StageAndGoldAreReportedAheadOfWhatTheGoldPaysForAndBeforeTheGam
   network.QuitGame();
   EXPECT_EQ(Expect<NotifyC2SGold_Stage>().Gold, "65");
   EXPECT_TRUE(peer.SeesClose());
+}
+
+TEST_F(Requests, AJobAutomatedForGoldIsReportedWithoutItsPriceAheadOfItsRequest) {
+  EnterGame();
+  const DBQuest& offered = *DBMgr::Inst().Get<DBQuest>(1);
+  player.AddJob(offered, 1).Use = true;
+  player.AutoQuestIndex(offered.Index);
+  player.Stage(7);
+  player.Gold(offered.AutoGold + 5);
+  RegisterWindow<CGUI_QuestWin>();
+  ASSERT_TRUE(OpenWindow<CGUI_QuestWin>());
+  const auto button = engine::World::Find("Auto_Quest_Gold_Btn");
+  engine::Listener::Of(button).OnClick(*button);
+
+  const NotifyC2SGold_StageT report = Expect<NotifyC2SGold_Stage>();
+  EXPECT_EQ(std::tie(report.Stage, report.Gold), std::tuple(7, "5"));
+  const RequestAutoAlbaT automation = Expect<RequestAutoAlba>();
+  EXPECT_EQ(std::tie(automation.Id, automation.Type), std::tuple(offered.Index, MatterType::Coin));
 }
 
 TEST_F(Requests, OnlyATappedBoxNamesItsGoldWhichIsAtLeastTwo) {
