@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
+#include "server/Store.h"
 #include "support/RunSql.h"
 #include "support/ServerTest.h"
 
@@ -189,9 +190,9 @@ class AccountsFileUnderTheServer : protected AccountsFile, public ServerTest {
     EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
-    EXPECT_THAT(log, testing::HasSubstr(
-                         Format("RequestC2SGold_Stage failed: {0} is not the file that the server opened any more: {1}",
-                                changed.string(), why)));
+    EXPECT_THAT(log, testing::HasSubstr(Format("RequestC2SGold_Stage failed: {0}: {1} is not the file that the server "
+                                               "opened any more: {2}",
+                                               path.string(), changed.string(), why)));
     EXPECT_THAT(log, testing::HasSubstr("RequestUserInfo failed: "));
   }
 };
@@ -206,6 +207,29 @@ TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
   std::filesystem::copy_file(path, copy);
   std::filesystem::rename(copy, path);
   ExpectNothingAcknowledged(path, "another file took its place");
+}
+
+// What was acknowledged is in the database file by then, though it was only in the log that the server still has open:
+// the paths name what a kill leaves.
+TEST_F(AccountsFileUnderTheServer, WithoutItsLogItAcknowledgesNothingMoreAndKeepsWhatItDid) {
+  for (int stage = 2; stage <= 11; ++stage) ASSERT_EQ(Report(stage), PacketResult::Success);
+  const std::filesystem::path log = path.string() + "-wal";
+  std::filesystem::remove(log);
+  ExpectNothingAcknowledged(log, "it was removed");
+
+  const std::filesystem::path left = folder.Path() / "left.sqlite";
+  std::filesystem::copy_file(path, left);
+  EXPECT_FALSE(std::filesystem::exists(log));
+  EXPECT_EQ(Store(left).Load(session.accountPk).stage.current, 11);
+}
+
+TEST_F(AccountsFileUnderTheServer, PutBackItStillAcknowledgesNothing) {
+  const std::filesystem::path aside = folder.Path() / "aside.sqlite";
+  std::filesystem::rename(path, aside);
+  ExpectNothingAcknowledged(path, "it was removed");
+  std::filesystem::rename(aside, path);
+  EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
+  EXPECT_THROW(Store::Transaction{game.Accounts()}, StoreFailure);
 }
 
 // Root writes whatever the permission bits say, so the store is opened by a process that gives root up. Each death
@@ -237,7 +261,7 @@ TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
           if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
           try {
             Store{file};
-          } catch (const std::exception& error) {
+          } catch (const StoreFailure& error) {
             std::fputs(error.what(), stderr);
             std::exit(0);
           }
