@@ -83,15 +83,21 @@ TEST(AnswerBounds, PassTheMostThatAnHonestServerSends) {
 class FiguresBeyondPlaySlow : public PlayTest {
  protected:
   void SetFigure(PacketID kind, std::string_view field, int64_t value) {
+    m_Set = false;
     const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
-    service->AppCallbackOnPacket = [=, deliver = service->AppCallbackOnPacket](const Packet& arrived) {
+    service->AppCallbackOnPacket = [=, this, deliver = service->AppCallbackOnPacket](const Packet& arrived) {
       Packet packet = arrived;
       ForEachFigure(packet.ID, packet.Message, [&](const Figure& figure) {
-        if (packet.ID == kind && figure.Field == field) figure.Set(value);
+        if (packet.ID != kind || figure.Field != field) return;
+        figure.Set(value);
+        m_Set = m_Set || figure.Value() == value;
       });
       deliver(packet);
     };
   }
+
+  // Whether an answer carried the figure and took the value: a field that the server leaves out cannot be set.
+  bool m_Set = false;
 };
 
 struct Beyond {
@@ -125,7 +131,10 @@ TEST_F(FiguresBeyondPlaySlow, AreCutBeforeTheWindowsCountWithThem) {
     EXPECT_GE(player.Dia(), 0);
     EXPECT_GE(player.Brave, 0);
     EXPECT_GE(player.SlotDeckCount, 0);
-    for (const HeroPtr& hero : player.HeroTeamTotal) EXPECT_GE(std::min(hero->MedalLevel, hero->Level - 1), 0);
+    EXPECT_EQ(std::ranges::count_if(player.HeroTeamTotal,
+                                    [](const HeroPtr& hero) { return hero->MedalLevel < 0 || hero->Level < 1; }),
+              0);
+    EXPECT_TRUE(m_Set) << "no answer carried the figure";
   }
 }
 
