@@ -1,18 +1,17 @@
 #include "net/AnswerBounds.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 
 #include "data/PlayBounds.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
-#include "player/HeroCellData.h"
-#include "player/PlayerMgr.h"
 #include "protocol/Duel_generated.h"
 #include "protocol/Figures.h"
 #include "protocol/Snapshot_generated.h"
 #include "support/PlayTest.h"
+#include "support/WithinPlay.h"
 
 using namespace NetCommon;
 
@@ -127,13 +126,7 @@ TEST_F(FiguresBeyondPlaySlow, AreCutBeforeTheWindowsCountWithThem) {
     Play("enter");
     SetFigure(row.kind, row.field, row.value);
     Play(row.script);
-    const PlayerMgr& player = PlayerMgr::Inst();
-    EXPECT_GE(player.Dia(), 0);
-    EXPECT_GE(player.Brave, 0);
-    EXPECT_GE(player.SlotDeckCount, 0);
-    EXPECT_EQ(std::ranges::count_if(player.HeroTeamTotal,
-                                    [](const HeroPtr& hero) { return hero->MedalLevel < 0 || hero->Level < 1; }),
-              0);
+    EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
     EXPECT_TRUE(m_Set) << "no answer carried the figure";
   }
 }

@@ -23,6 +23,7 @@
 #include "protocol/Messages.h"
 #include "support/PlayTest.h"
 #include "support/WholeMessage.h"
+#include "support/WithinPlay.h"
 #include "ui/shop/CGUI_EventShopWin.h"
 
 using NetCommon::PacketID;
@@ -202,21 +203,33 @@ std::set<std::string> FiguresToSet(PacketID kind) {
   return figures;
 }
 
-// Whole answers and notices: every field of the schema present, those that the server leaves out included, and each
-// figure at one extreme of its type. An answer goes in place of the server's own to a request that the game sent, so
-// that it passes the game's check of what was asked and reaches its handler. Its result stays a success, or most
-// handlers would only show a refusal.
-class WholeAnswers {
- public:
-  explicit WholeAnswers(playtest::Driver& driver) : m_Driver(driver) {}
+// How a kind is changed: every figure at the most of its type, or at the least; in a whole message, or in the
+// server's own answer, where the figures that name a record keep their value so that the record is found.
+struct Turn {
+  bool most;
+  bool real;
+};
+constexpr Turn kTurns[] = {{true, false}, {false, false}, {true, true}, {false, true}};
 
-  // Delivers the kind, whole, and returns once the game has taken it.
-  void Deliver(PacketID kind, bool most) {
+bool NamesARecord(std::string_view field) {
+  return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
+}
+
+// Answers and notices with their figures at the extremes. A whole one has every field of the schema present, those
+// that the server leaves out included. An answer goes in place of the server's own to a request that the game sent,
+// so that it passes the game's check of what was asked and reaches its handler. Its result stays a success, or most
+// handlers would only show a refusal.
+class ExtremeAnswers {
+ public:
+  explicit ExtremeAnswers(playtest::Driver& driver) : m_Driver(driver) {}
+
+  // Delivers the kind, changed, and returns once the game has taken it. Notices come only whole.
+  void Deliver(PacketID kind, Turn turn) {
     Intercept();
     m_Kind = kind;
-    m_Most = most;
+    m_Turn = turn;
     if (!NetCommon::IsResponse(kind)) {
-      Faults::Guard(EnumNamePacketID(kind), [&] { Service()->AppCallbackOnPacket(Whole()); });
+      Faults::Guard(EnumNamePacketID(kind), [&] { Service()->AppCallbackOnPacket(Changed(WholeMessage::Of(kind))); });
     } else {
       flatbuffers::FlatBufferBuilder builder;
       builder.Finish(flatbuffers::Offset<void>(builder.EndTable(builder.StartTable())));
@@ -228,7 +241,8 @@ class WholeAnswers {
     m_Driver.Wait(0.5);
   }
 
-  // The figures of each kind, as "Table.Field", that reached the game at the most of their type, and at the least.
+  // The figures of each kind, as "Table.Field", that reached the game whole at the most of their type, and at the
+  // least.
   std::map<PacketID, std::set<std::string>> most, least;
 
  private:
@@ -241,27 +255,29 @@ class WholeAnswers {
 
   struct InPlace {
     void operator()(const Packet& arrived) const {
-      deliver(answers->m_Kind == arrived.ID ? answers->Whole() : arrived);
+      if (answers->m_Kind != arrived.ID || !NetCommon::Verify(arrived.ID, arrived.Message)) return deliver(arrived);
+      deliver(answers->Changed(answers->m_Turn.real ? arrived : WholeMessage::Of(arrived.ID)));
     }
-    WholeAnswers* answers;
+    ExtremeAnswers* answers;
     NetUnityService::PacketHandler deliver;
   };
 
-  Packet Whole() {
-    Packet whole = WholeMessage::Of(*m_Kind);
-    std::set<std::string>& set = (m_Most ? most : least)[whole.ID];
-    NetCommon::ForEachFigure(whole.ID, whole.Message, [&](const NetCommon::Figure& figure) {
-      if (figure.Table == EnumNamePacketID(whole.ID) && figure.Field == "Result") return;
-      figure.Set(m_Most ? figure.Most() : figure.Least());
+  Packet Changed(Packet packet) {
+    std::set<std::string> set;
+    NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
+      if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
+      if (m_Turn.real && NamesARecord(figure.Field)) return;
+      figure.Set(m_Turn.most ? figure.Most() : figure.Least());
       set.insert(std::string(figure.Table) + "." + std::string(figure.Field));
     });
+    if (!m_Turn.real) (m_Turn.most ? most : least)[packet.ID].merge(set);
     m_Kind.reset();
-    return whole;
+    return packet;
   }
 
   playtest::Driver& m_Driver;
   std::optional<PacketID> m_Kind;
-  bool m_Most = true;
+  Turn m_Turn{};
 };
 
 // The kinds that each window reads, with the taps that open it; a kind that no window reads is taken in the game
@@ -440,14 +456,18 @@ TEST_F(AnswerFuzzSlow, RealAnswersWithExtremeFiguresCrashNothing) {
 TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
   Start({.account = "late"});
   Play("enter");
-  WholeAnswers answers(Driver());
+  ExtremeAnswers answers(Driver());
   std::set<std::string_view> listed;
   for (const Readers& readers : AllReaders()) {
     for (const PacketID kind : readers.kinds) listed.insert(EnumNamePacketID(kind));
-    for (const bool most : {true, false}) {
+    for (const Turn turn : kTurns) {
       for (const PacketID kind : readers.kinds) {
         if (kind == readers.kinds.front() || !NetworkManager::InGameScene()) Open(readers);
-        answers.Deliver(kind, most);
+        if (turn.real && !NetCommon::IsResponse(kind)) continue;
+        answers.Deliver(kind, turn);
+        EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
+            << EnumNamePacketID(kind) << (turn.real ? ", the server's own," : ", whole,")
+            << (turn.most ? " at the most" : " at the least");
       }
     }
   }
