@@ -7,9 +7,12 @@
 #include "data/PlayBounds.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
+#include "protocol/Account_generated.h"
 #include "protocol/Duel_generated.h"
 #include "protocol/Figures.h"
+#include "protocol/Rewards_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "protocol/Stage_generated.h"
 #include "support/PlayTest.h"
 #include "support/WithinPlay.h"
 
@@ -68,6 +71,14 @@ TEST(AnswerBounds, CutFiguresToWhatPlayBringsAndLeaveTheRest) {
   ResponseUserInfoT jobs;
   jobs.AutoAlba = kLeast;
   EXPECT_EQ(Cut(jobs).AutoAlba, 0);
+
+  // Else the rebirth takes a bonus below nothing, and the balance the last bits of a total beyond the purse.
+  ResponseLoginT login;
+  login.UserBaseInfo = std::make_unique<Data_UserBaseInfoT>();
+  login.UserBaseInfo->Level = std::numeric_limits<int16_t>::min();
+  EXPECT_EQ(Cut(login).UserBaseInfo->Level, 0);
+  EXPECT_EQ(Cut(ResponseRevivalT{.Level = std::numeric_limits<int16_t>::min()}).Level, 0);
+  EXPECT_EQ(Cut(ResponseAchieveRewardT{.Value = kMostLong}).Value, kMost);
 }
 
 TEST(AnswerBounds, PassTheMostThatAnHonestServerSends) {
