@@ -217,8 +217,8 @@ bool NamesARecord(std::string_view field) {
 
 // Answers and notices with their figures at the extremes. A whole one has every field of the schema present, those
 // that the server leaves out included. An answer goes in place of the server's own to a request that the game sent,
-// so that it passes the game's check of what was asked and reaches its handler. Its result stays a success, or most
-// handlers would only show a refusal.
+// so that it passes the game's check of what was asked and reaches its handler. The result is left as it is: a
+// success in a whole one, or most handlers would only show a refusal.
 class ExtremeAnswers {
  public:
   explicit ExtremeAnswers(playtest::Driver& driver) : m_Driver(driver) {}
