@@ -17,6 +17,8 @@ constexpr int64_t kMostInt = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMostJewels = kMostInt;
 constexpr int64_t kMostStones = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMostTickets = std::numeric_limits<int16_t>::max();
+// The level of rebirth, which the accounts keep as a short; below none, the rebirth bonus turns to a loss.
+constexpr int64_t kMostRebirthLevel = std::numeric_limits<int16_t>::max();
 constexpr int kMostBuffLevel = std::max({Constant::UserSkillMax, Constant::UserSkillMaxRun, Constant::UserSkillMax20});
 constexpr int kMostTicketStock = std::max({Constant::MaxPVPTicket, Constant::MaxChallengeTicket});
 
@@ -60,6 +62,7 @@ constexpr FigureBound kBounds[] = {
     // Balances.
     {"", "RemainJewel", 0, kMostJewels},
     {"", "Jewel", 0, kMostJewels},
+    {"ResponseAchieveReward", "Value", 0, kMostJewels},
     {"", "LeagueRewardJewel", 0, kMostJewels},
     {"", "RankRewardJewel", 0, kMostJewels},
     {"", "RemainCourage", 0, kMostStones},
@@ -94,6 +97,8 @@ constexpr FigureBound kBounds[] = {
     {"ResponseBoosterAdventure", "Booster", 0, Constant::AdventureMaxBooster},
     // The account, its stages and jobs. Stages are counted one at a time, and job levels are the game's own.
     {"", "RevivalCount", 0, kMostCountOfPlay},
+    {"Data_UserBaseInfo", "Level", 0, kMostRebirthLevel},
+    {"ResponseRevival", "Level", 0, kMostRebirthLevel},
     {"", "Stage", 0, kMostCountOfPlay},
     {"", "HighStage", 0, kMostCountOfPlay},
     {"", "BeforeStage", 0, kMostCountOfPlay},

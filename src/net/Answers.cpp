@@ -14,14 +14,18 @@ bool Refused(NetCommon::PacketResult result) {
   return true;
 }
 
-void AnswerTable::Dispatch(const Packet& packet) const {
+bool AnswerTable::Dispatch(const Packet& packet) const {
   const auto handler = m_Handlers.find(packet.ID);
-  if (handler == m_Handlers.end()) return;
+  if (handler == m_Handlers.end()) return false;
   const char* name = EnumNamePacketID(packet.ID);
-  if (!NetCommon::Verify(packet.ID, packet.Message)) return Debug::LogError(Format("dropped a malformed {0}", name));
+  if (!NetCommon::Verify(packet.ID, packet.Message)) {
+    Debug::LogError(Format("dropped a malformed {0}", name));
+    return false;
+  }
   Debug::LogFormat("received {0}", name);
   const std::optional<Packet> within = WithinBounds(packet);
   handler->second((within ? *within : packet).Message.data());
+  return true;
 }
 
 const AnswerTable& AllAnswers() {

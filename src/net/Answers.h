@@ -33,8 +33,9 @@ class AnswerTable {
     Add<Table>(handler);
   }
 
-  // Drops a message that has no handler or whose body is not sound, and cuts its figures to what play brings.
-  void Dispatch(const Packet& packet) const;
+  // Drops a message that has no handler or whose body is not sound, and cuts its figures to what play brings. Whether
+  // the message reached its handler.
+  bool Dispatch(const Packet& packet) const;
 
  private:
   template <class Table>

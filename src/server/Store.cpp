@@ -100,7 +100,7 @@ Store::~Store() {
 }
 
 Store::Transaction::Transaction(Store& store) : m_Store(store) {
-  if (!m_Store.m_Lost.empty()) throw std::runtime_error(m_Store.m_Lost);
+  if (!m_Store.m_Lost.empty()) throw StoreFailure(m_Store.m_File, m_Store.m_Lost, StoreFailure::Cause::Other);
   m_Store.Run("BEGIN IMMEDIATE");
 }
 
@@ -175,8 +175,17 @@ void Store::CheckFiles() {
     const std::string what = now ? "another file took its place" : "it was removed";
     m_Lost = Format("{0} is not the file that the server opened any more: {1}; nothing is stored until a restart", path,
                     what);
-    throw std::runtime_error(m_Lost);
+    KeepWhatWasCommitted();
+    throw StoreFailure(m_File, m_Lost, StoreFailure::Cause::Other);
   }
+}
+
+// What was committed may be only in the log, which the database still has open though its path names it no more: a kill
+// would then take it along. So it goes into the database file, and the log is emptied, lest another database at that
+// path take its pages for its own at the next start.
+void Store::KeepWhatWasCommitted() {
+  sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_exec(m_Database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {

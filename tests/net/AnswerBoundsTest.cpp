@@ -1,18 +1,20 @@
 #include "net/AnswerBounds.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 
 #include "data/PlayBounds.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
-#include "player/HeroCellData.h"
-#include "player/PlayerMgr.h"
+#include "protocol/Account_generated.h"
 #include "protocol/Duel_generated.h"
 #include "protocol/Figures.h"
+#include "protocol/Rewards_generated.h"
 #include "protocol/Snapshot_generated.h"
+#include "protocol/Stage_generated.h"
 #include "support/PlayTest.h"
+#include "support/WithinPlay.h"
 
 using namespace NetCommon;
 
@@ -69,6 +71,14 @@ TEST(AnswerBounds, CutFiguresToWhatPlayBringsAndLeaveTheRest) {
   ResponseUserInfoT jobs;
   jobs.AutoAlba = kLeast;
   EXPECT_EQ(Cut(jobs).AutoAlba, 0);
+
+  // Else the rebirth takes a bonus below nothing, and the balance the last bits of a total beyond the purse.
+  ResponseLoginT login;
+  login.UserBaseInfo = std::make_unique<Data_UserBaseInfoT>();
+  login.UserBaseInfo->Level = std::numeric_limits<int16_t>::min();
+  EXPECT_EQ(Cut(login).UserBaseInfo->Level, 0);
+  EXPECT_EQ(Cut(ResponseRevivalT{.Level = std::numeric_limits<int16_t>::min()}).Level, 0);
+  EXPECT_EQ(Cut(ResponseAchieveRewardT{.Value = kMostLong}).Value, kMost);
 }
 
 TEST(AnswerBounds, PassTheMostThatAnHonestServerSends) {
@@ -83,15 +93,21 @@ TEST(AnswerBounds, PassTheMostThatAnHonestServerSends) {
 class FiguresBeyondPlaySlow : public PlayTest {
  protected:
   void SetFigure(PacketID kind, std::string_view field, int64_t value) {
+    m_Set = false;
     const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
-    service->AppCallbackOnPacket = [=, deliver = service->AppCallbackOnPacket](const Packet& arrived) {
+    service->AppCallbackOnPacket = [=, this, deliver = service->AppCallbackOnPacket](const Packet& arrived) {
       Packet packet = arrived;
       ForEachFigure(packet.ID, packet.Message, [&](const Figure& figure) {
-        if (packet.ID == kind && figure.Field == field) figure.Set(value);
+        if (packet.ID != kind || figure.Field != field) return;
+        figure.Set(value);
+        m_Set = m_Set || figure.Value() == value;
       });
       deliver(packet);
     };
   }
+
+  // Whether an answer carried the figure and took the value: a field that the server leaves out cannot be set.
+  bool m_Set = false;
 };
 
 struct Beyond {
@@ -121,11 +137,8 @@ TEST_F(FiguresBeyondPlaySlow, AreCutBeforeTheWindowsCountWithThem) {
     Play("enter");
     SetFigure(row.kind, row.field, row.value);
     Play(row.script);
-    const PlayerMgr& player = PlayerMgr::Inst();
-    EXPECT_GE(player.Dia(), 0);
-    EXPECT_GE(player.Brave, 0);
-    EXPECT_GE(player.SlotDeckCount, 0);
-    for (const HeroPtr& hero : player.HeroTeamTotal) EXPECT_GE(std::min(hero->MedalLevel, hero->Level - 1), 0);
+    EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
+    EXPECT_TRUE(m_Set) << "no answer carried the figure";
   }
 }
 

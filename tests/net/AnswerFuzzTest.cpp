@@ -1,21 +1,32 @@
-// Feeds the running game the server's own messages with bytes changed at random, and its real answers with their
-// figures at the extremes of their types. Most changes still pass verification and carry odd values into the handlers;
-// none may crash the game or end in a fault.
-#include <gtest/gtest.h>
+// Feeds the running game the server's own messages changed at random; its real answers with their figures at the
+// extremes of their types; and every kind of answer and notice whole, each figure at both extremes. None may crash
+// the game or end in a fault.
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 
+#include "app/CGUI_PublicPoupWin.h"
+#include "app/CNGUIManager.h"
+#include "app/LanguageM.h"
 #include "base/Faults.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "engine/widgets/Label.h"
+#include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
 #include "protocol/Figures.h"
 #include "protocol/Messages.h"
 #include "support/PlayTest.h"
+#include "support/WholeMessage.h"
+#include "support/WithinPlay.h"
+#include "ui/shop/CGUI_EventShopWin.h"
+
+using NetCommon::PacketID;
 
 namespace {
 
@@ -32,19 +43,21 @@ Packet Mutate(Packet packet, Random& random) {
     case 0:  // a few bytes anywhere
       for (int changes = 1 + random.Next(4); changes > 0; --changes) body[random.Next(Count(body))] = random.Next(256);
       break;
-    case 1: {  // a scalar at an extreme
-      constexpr int32_t kExtremes[] = {0, -1, 1, INT32_MAX, INT32_MIN, 1000000};
-      const size_t at = random.Next(Count(body) / 4) * 4;
-      if (at + 4 > body.size()) break;
-      const int32_t value = kExtremes[random.Next(std::size(kExtremes))];
-      std::memcpy(&body[at], &value, sizeof value);
+    case 1: {  // a figure at an extreme, or near one
+      if (!NetCommon::Verify(packet.ID, body)) break;
+      std::vector<NetCommon::Figure> figures;
+      NetCommon::ForEachFigure(packet.ID, body, [&](const NetCommon::Figure& figure) { figures.push_back(figure); });
+      if (figures.empty()) break;
+      const NetCommon::Figure& figure = random.Pick(figures);
+      const std::array extremes = {figure.Most(), figure.Least(), int64_t{0}, int64_t{-1}, figure.Most() - 1};
+      figure.Set(random.Pick(extremes));
       break;
     }
     case 2:  // cut short
       body.resize(random.Next(Count(body)));
       break;
-    default:  // a message of another kind with this body
-      packet.ID = static_cast<NetCommon::PacketID>(static_cast<int>(packet.ID) + random.Next(3) - 1);
+    default:  // the body of another kind: two on, which from an answer is mostly another answer
+      packet.ID = static_cast<NetCommon::PacketID>(static_cast<int>(packet.ID) + (random.Next(2) == 0 ? -2 : 2));
       break;
   }
   return packet;
@@ -182,7 +195,200 @@ back
 )", "monkey 100",
 };
 
-class AnswerFuzzSlow : public PlayTest {};
+// The figures of a kind that are set, as "Table.Field": all but the code by which the message says whether a request
+// was refused.
+std::set<std::string> FiguresToSet(PacketID kind) {
+  std::set<std::string> figures = WholeMessage::FiguresOf(kind);
+  figures.erase(std::string(EnumNamePacketID(kind)) + ".Result");
+  return figures;
+}
+
+// How a kind is changed: every figure at the most of its type, or at the least; in a whole message, or in the
+// server's own answer, where the figures that name a record keep their value so that the record is found.
+struct Turn {
+  bool most;
+  bool real;
+};
+constexpr Turn kTurns[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+
+bool NamesARecord(std::string_view field) {
+  return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
+}
+
+// Answers and notices with their figures at the extremes. A whole one has every field of the schema present, those
+// that the server leaves out included. An answer goes in place of the server's own to a request that the game sent,
+// so that it passes the game's check of what was asked and reaches its handler. The result is left as it is: a
+// success in a whole one, or most handlers would only show a refusal.
+class ExtremeAnswers {
+ public:
+  explicit ExtremeAnswers(playtest::Driver& driver) : m_Driver(driver) {}
+
+  // Delivers the kind, changed, and returns once the game has taken it. Notices come only whole.
+  void Deliver(PacketID kind, Turn turn) {
+    Intercept();
+    m_Kind = kind;
+    m_Turn = turn;
+    if (!NetCommon::IsResponse(kind)) {
+      Faults::Guard(EnumNamePacketID(kind), [&] { Service()->AppCallbackOnPacket(Changed(WholeMessage::Of(kind))); });
+    } else {
+      flatbuffers::FlatBufferBuilder builder;
+      builder.Finish(flatbuffers::Offset<void>(builder.EndTable(builder.StartTable())));
+      const PacketID request = NetCommon::RequestOf(kind);
+      NetworkManager::Inst().Send(NetCommon::FrameFinished(request, builder), request);
+      m_Driver.WaitUntil([&] { return !m_Kind; }, 30);
+    }
+    m_Kind.reset();
+    m_Driver.Wait(0.5);
+  }
+
+  // The figures of each kind, as "Table.Field", that reached the game whole at the most of their type, and at the
+  // least.
+  std::map<PacketID, std::set<std::string>> most, least;
+
+ private:
+  // A start from the title sets the game's own handler again.
+  void Intercept() {
+    NetUnityService::PacketHandler& handler = Service()->AppCallbackOnPacket;
+    if (handler.target<InPlace>()) return;
+    handler = InPlace{this, handler};
+  }
+
+  struct InPlace {
+    void operator()(const Packet& arrived) const {
+      if (answers->m_Kind != arrived.ID || !NetCommon::Verify(arrived.ID, arrived.Message)) return deliver(arrived);
+      deliver(answers->Changed(answers->m_Turn.real ? arrived : WholeMessage::Of(arrived.ID)));
+    }
+    ExtremeAnswers* answers;
+    NetUnityService::PacketHandler deliver;
+  };
+
+  Packet Changed(Packet packet) {
+    std::set<std::string> set;
+    NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
+      if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
+      if (m_Turn.real && NamesARecord(figure.Field)) return;
+      figure.Set(m_Turn.most ? figure.Most() : figure.Least());
+      set.insert(std::string(figure.Table) + "." + std::string(figure.Field));
+    });
+    if (!m_Turn.real) (m_Turn.most ? most : least)[packet.ID].merge(set);
+    m_Kind.reset();
+    return packet;
+  }
+
+  playtest::Driver& m_Driver;
+  std::optional<PacketID> m_Kind;
+  Turn m_Turn{};
+};
+
+// The kinds that each window reads, with the taps that open it; a kind that no window reads is taken in the game
+// scene. A kind may be read by several.
+struct Readers {
+  std::vector<std::string_view> opens;
+  std::vector<PacketID> kinds;
+  bool (*show)() = nullptr;  // for a window that no button opens
+};
+
+const std::vector<Readers>& AllReaders() {
+  using enum PacketID;
+  static const std::vector<Readers> readers = {
+      {{},
+       {NotifyMsg, NotifyEvtList, NotifyAchieveUpdate, NotifyAttendEx, ResponseServerTime, ResponseTutorialDone,
+        ResponseDevMoney, ResponseOpenChestBox, ResponseRewardMedal, ResponseAttendInfo_TryAttend,
+        ResponseAchieveReward, ResponseFreeMovie, ResponseSpendJewel}},
+      {{"Bottom_Win/ClassRoom_Btn"}, {ResponseChangeAttribute, NotifyAttendEx}},
+      {{"Rebirth_Btn"}, {ResponseRevival, ResponseChangeAttribute}},
+      {{"Bottom_Win/Quest_Btn"},
+       {ResponseAlbaLvUpdate, ResponseAutoAlba, ResponseFBInviteReward, ResponseAchieveReward, ResponseReinforceHero}},
+      {{"Bottom_Win/Hero_Btn"},
+       {ResponseShakeHeroMarket, ResponseBuyHero, ResponseBuyHeroSlot, ResponseBuyHeroWaitSlot, ResponseChangeHeroSlot,
+        ResponseChangeSquad, ResponseReinforceHero, ResponseReinforceHeroFromGold, ResponseRecoverHero,
+        ResponseSellHero, ResponseRecoveryHero, ResponseCollection, ResponseTransHero, ResponseTransHeroGrade7,
+        ResponseBuyCouragePoint, ResponseRewardMiniGame, ResponseUserInfo}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/Equip_Btn"},
+       {ResponseShakeItemMarket, ResponseBuyItemInMarket, ResponsePickRandomItem, ResponseReinforceItem,
+        ResponseBuyItemSlot, ResponseBuyItemWaitSlot, ResponseChangeItemSlot, ResponseRecoverItem, ResponseSellItem,
+        ResponseTransItem, ResponseChangeItemDeck, ResponseBuyCouragePoint}},
+      {{"Bottom_Win/Magic_Btn"},
+       {ResponseBuyMagic, ResponseBuyMagicSlot, ResponseEquipMagic, ResponseUnequipMagic, ResponseReinforceMagic}},
+      {{"Bottom_Win/Shop_Btn"},
+       {ResponseBuyBuff, ResponseSpendJewel, ResponseBuyInJewelShop, ResponseBuyMilesShop, ResponseFreeMovie,
+        ResponseOwnBuy, NotifyLimitShopBuy}},
+      {{}, {NotifyLimitShopBuy, ResponseBuyInJewelShop}, OpenWindow<CGUI_EventShopWin>},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/PVP_Gacha_Btn"}, {ResponseBuyInCourageShop}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/Dungeon_Btn"},
+       {ResponseEnterDungeon, ResponseClearDungeon, ResponseBuyMaxDungeonTicket, ResponseBuyDungeonTicket}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/Challenge_Btn"},
+       {ResponseChallengeDungeonStart, ResponseChallengeDungeonReward, NotifyChallengeDungeonReset, ResponseOwnBuy}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/Adventure_Btn"},
+       {ResponseStartAdventure, ResponseBoosterAdventure, ResponseRecoveryHero, ResponseRewardAdventure,
+        ResponseTransHero}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/PVP_Btn"},
+       {ResponsePvpInfo, ResponsePvpRank, ResponsePvpTopRank, ResponsePvpRecord, ResponsePvpRecordReward,
+        ResponseOwnBuy, ResponsePvpStart, ResponsePvpResult}},
+      {{"Menu_Btn", "Menu_Ranking_Btn"}, {ResponseRanking, ResponseUserDetail}},
+      {{"Menu_Btn"}, {ResponseAccountLinked}},
+      {{"Menu_Btn", "Menu_Acount_Btn"}, {ResponseChangeNickname}},
+      {{"Mail_Btn"}, {ResponsePostList, ResponseOpenPost}},
+      {{"Bottom_Win/ClassRoom_Btn", "ClassRoom_Win/BonusGame_Btn"}, {ResponseMiniGame4, ResponseRewardMiniGame}},
+      // Last, since they may well start the game again.
+      {{}, {ResponseLogin}},
+  };
+  return readers;
+}
+
+// The messages that only the game sends.
+constexpr PacketID kSentByTheGame[] = {PacketID::NotifyC2SGold_Stage, PacketID::NotifyOffline_Stage};
+
+// Every kind of answer and notice whose schema has figures, by name.
+std::set<std::string_view> KindsWithFigures() {
+  std::set<std::string_view> kinds;
+  for (const PacketID id : NetCommon::EnumValuesPacketID()) {
+    const bool notice = std::string_view(EnumNamePacketID(id)).starts_with("Notify");
+    if (!NetCommon::IsResponse(id) && !notice) continue;
+    if (std::ranges::find(kSentByTheGame, id) != std::end(kSentByTheGame)) continue;
+    if (!FiguresToSet(id).empty()) kinds.insert(EnumNamePacketID(id));
+  }
+  return kinds;
+}
+
+class AnswerFuzzSlow : public PlayTest {
+ protected:
+  // In the game scene, from the title if need be: strange figures may well end in a start again.
+  void EnterTheGame() {
+    ASSERT_TRUE(Driver().WaitUntil([] { return static_cast<bool>(Service()); }, 30));
+    if (!NetworkManager::InGameScene()) Play("enter");
+  }
+
+  // Opens the window that reads the kinds. What strange figures leave behind (a duel that goes on, a popup that back
+  // does not close) may stand in the way, and a new start clears it.
+  void Open(const Readers& readers) {
+    for (int attempt = 0;; ++attempt) {
+      EnterTheGame();
+      CloseAll();
+      const auto tapped = std::ranges::find_if_not(readers.opens, [&](std::string_view path) {
+        const bool tapped = Driver().TryTap(path);
+        Driver().Wait(0.5);
+        return tapped;
+      });
+      if (tapped == readers.opens.end()) break;
+      if (attempt > 0) return ADD_FAILURE() << "cannot tap " << *tapped;
+      Driver().Restart();
+    }
+    if (readers.show) readers.show();
+    Driver().Wait(1);
+  }
+
+  // Presses back until the game offers to quit, as it does once no window but a page is open, and declines.
+  void CloseAll() {
+    const auto offersToQuit = [] {
+      const auto box = ShownWindow<CGUI_PublicPoupWin>();
+      return box && box->MemWin->Find<engine::Label>("PublicPoup_Info_Label")->Text() ==
+                        LanguageM::GetTextValue("게임종료 설명");
+    };
+    for (int presses = 0; presses < 10 && !offersToQuit(); ++presses) Driver().Back();
+    Driver().TryTap("PublicPoup_Cancle_Btn");
+  }
+};
 
 TEST_F(AnswerFuzzSlow, ChangedMessagesOfTheServerCrashNothing) {
   Start({.account = "late"});
@@ -205,19 +411,17 @@ TEST_F(AnswerFuzzSlow, ChangedMessagesOfTheServerCrashNothing) {
     heard.push_back({id, {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()}});
   }
 
+  // Straight to the handlers, past the connection's check that an answer was asked for, which would drop nearly all.
   Random random(11);
-  int sound = 0;
+  int handled = 0;
   for (int mutant = 0; mutant < kMutants; ++mutant) {
     const Packet packet = mutant < Count(heard) ? heard[mutant] : Mutate(random.Pick(heard), random);
-    sound += NetCommon::Verify(packet.ID, packet.Message);
-    if (const auto service = Service(); service && service->AppCallbackOnPacket) {
-      Faults::Guard(EnumNamePacketID(packet.ID), [&] { service->AppCallbackOnPacket(packet); });
-    }
+    Faults::Guard(EnumNamePacketID(packet.ID), [&] { handled += AllAnswers().Dispatch(packet); });
     Driver().Frame();
   }
-  // Otherwise the handlers were hardly reached. About a third pass on average, and the share moves with whatever the
-  // monkey happened to tap, so the bound keeps well below it.
-  EXPECT_GT(sound, kMutants / 4);
+  // Otherwise the handlers were hardly reached. Nearly half the messages reach one, and the share moves with whatever
+  // the monkey happened to tap, so the bound keeps well below it.
+  EXPECT_GT(handled, kMutants / 4);
   Play("wait 5");
 }
 
@@ -246,6 +450,36 @@ TEST_F(AnswerFuzzSlow, RealAnswersWithExtremeFiguresCrashNothing) {
 
   // Most kinds of answer took all three turns, and so each was taken with its window open.
   EXPECT_GE(std::ranges::count_if(turns, [](const auto& kind) { return kind.second >= 3; }), 10);
+  Play("wait 5");
+}
+
+TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
+  Start({.account = "late"});
+  Play("enter");
+  ExtremeAnswers answers(Driver());
+  std::set<std::string_view> listed;
+  for (const Readers& readers : AllReaders()) {
+    for (const PacketID kind : readers.kinds) listed.insert(EnumNamePacketID(kind));
+    for (const Turn turn : kTurns) {
+      for (const PacketID kind : readers.kinds) {
+        if (kind == readers.kinds.front() || !NetworkManager::InGameScene()) Open(readers);
+        if (turn.real && !NetCommon::IsResponse(kind)) continue;
+        answers.Deliver(kind, turn);
+        EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
+            << EnumNamePacketID(kind) << (turn.real ? ", the server's own," : ", whole,")
+            << (turn.most ? " at the most" : " at the least");
+      }
+    }
+  }
+
+  EXPECT_THAT(KindsWithFigures(), testing::IsSubsetOf(listed)) << "a kind that no window is listed for";
+  EXPECT_THAT(listed, testing::IsSubsetOf(KindsWithFigures())) << "a kind listed that carries no figure";
+  for (const PacketID kind : NetCommon::EnumValuesPacketID()) {
+    if (!KindsWithFigures().contains(EnumNamePacketID(kind))) continue;
+    SCOPED_TRACE(EnumNamePacketID(kind));
+    EXPECT_EQ(answers.most[kind], FiguresToSet(kind));
+    EXPECT_EQ(answers.least[kind], FiguresToSet(kind));
+  }
   Play("wait 5");
 }
 
