@@ -108,6 +108,20 @@ TEST_F(SettingsTest, LosesNothingToAFullDisk) {
   EXPECT_EQ(store.secure.Int("Dia"), 2);
 }
 
+// The player can free some space, so the game tells them to.
+TEST_F(SettingsTest, AFullDiskAtTheOpeningIsToldApart) {
+  const Files::TemporaryFolder fresh;
+  engine::SettingsStore other;
+  const FailingDisk full(0);
+  try {
+    other.Open(fresh.Path());
+    ADD_FAILURE() << "the store opened";
+  } catch (const engine::UnwritableSettings& failure) {
+    EXPECT_EQ(failure.error, ENOSPC) << failure.what();
+    EXPECT_THAT(failure.what(), HasSubstr("the disk is full"));
+  }
+}
+
 TEST_F(SettingsTest, BlamesAFullDiskOnlyWhenTheDiskIsFull) {
   store.plain.Set("Large", std::string(200'000, 'x'));
   {
