@@ -64,19 +64,13 @@ class EndingAsUsual {
   std::array<struct sigaction, kEndingSignals.size()> m_Usual{};
 };
 
-// While it lives, the program reads characters as UTF-8, in the player's locale if it can. In the C locale the box
-// would take fonts for Latin letters only, and leave Hangul out.
-class CharactersAsUtf8 {
- public:
-  CharactersAsUtf8() : m_Usual(std::setlocale(LC_CTYPE, nullptr)) {
-    if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
-  CharactersAsUtf8(const CharactersAsUtf8&) = delete;
-  ~CharactersAsUtf8() { std::setlocale(LC_CTYPE, m_Usual.c_str()); }
-
- private:
-  std::string m_Usual;
-};
+// The box is drawn in a process of its own where it can be, which reads characters as UTF-8, in the player's locale if
+// it can: in the C locale the box would take fonts for Latin letters only, and leave Hangul out. The program's own
+// locale stays as it is, since its other threads may read it meanwhile.
+void ReadUtf8InTheBox() {
+  if (owner == 0) return;
+  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
 
 }  // namespace
 
@@ -85,8 +79,9 @@ void ShowError(const std::string& title, const std::string& text) {
   // The window's handlers only ask the next frame to quit, which the box holds back; and the box may be drawn by a
   // process of its own, which would stay on the screen once the game has gone.
   const EndingAsUsual ending;
+  static const bool reading = pthread_atfork(nullptr, nullptr, ReadUtf8InTheBox) == 0;
+  if (!reading) Logger::Detail("The box may leave out what is not in Latin letters");
   const std::string lines = Text::Wrap(text, kBoxColumns);
-  const CharactersAsUtf8 characters;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
     Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
   }
