@@ -24,8 +24,9 @@ class ClientTest : public SceneTest {
   static void PumpUntil(const bool& flag);
   // Hangs up on the client, which then tries to connect again.
   void Drop();
-  // Takes the client's next attempt to connect once it is made, and the login that it sends first.
+  // Takes the client's next attempt to connect, once the wait before it has passed.
   void AcceptReconnection();
+  // The same, and then the login that the client sends first.
   NetCommon::RequestLoginT AcceptAttempt();
   // Has the peer send the frame, and returns once the client has dispatched it.
   void Deliver(std::vector<uint8_t> frame);
