@@ -145,7 +145,8 @@ class TcpServer::Listener {
     auto connection = std::make_shared<Connection>(Connection{std::move(socket)});
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
-    if (static_cast<int>(m_Connections.size()) >= m_Limits.peers && !GiveWay(true)) {
+    if (!HasRoom()) GiveWay(true);
+    if (!HasRoom()) {
       Log(Format("server: refused {{0}} connections while {0} were open", m_Limits.peers),
           Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
@@ -159,23 +160,22 @@ class TcpServer::Listener {
   }
 
   // Those without an account beyond their places give way, the longest waiting first, once they have had their grace;
-  // or, `now` that no connection is free, one of them at once, grace or not. Each is served a turn before it is judged,
-  // so that one whose login has arrived logs in instead, however long the server took to come to it; and each only
-  // once, so that logins which log others out cannot keep the server here. Whether one gave way.
-  bool GiveWay(bool now) {
-    bool gaveWay = false;
+  // or, `now` that no connection is free, until one is, grace or not. Each is served a turn before it is judged, so
+  // that one whose login has arrived logs in instead, however long the server took to come to it; and each only once,
+  // so that logins which log others out cannot keep the server here.
+  void GiveWay(bool now) {
     for (const ConnectionPtr& connection : Waiting()) {
-      if (Count(Those(HasNoAccount)) <= m_Limits.waitingPeers) break;
+      if (Count(Those(HasNoAccount)) <= m_Limits.waitingPeers || (now && HasRoom())) break;
       if (!now && !HasHadItsGrace(*connection)) break;
-      if (!connection->socket.is_open() || !StillWaits(connection)) continue;
-      Drop(connection, "without an account to make room for newer ones",
-           Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
-      gaveWay = true;
-      if (now) break;
+      if (connection->socket.is_open() && StillWaits(connection)) {
+        Drop(connection, "without an account to make room for newer ones",
+             Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
+      }
     }
     WatchRoom();
-    return gaveWay;
   }
+
+  bool HasRoom() const { return Count(m_Connections) < m_Limits.peers; }
 
   // Wakes when the connection that has waited longest has had its grace, while those without an account are beyond
   // their places.

@@ -404,6 +404,45 @@ TEST(TcpServer, WhatAConnectionSentBeyondATurnOutOfItsOwnIsServed) {
   for (int request = 0; request < kRequests; ++request) EXPECT_TRUE(player.Await(PacketID::ResponseServerTime));
 }
 
+// Two connections of one account, each with many logins queued that log the other out, are each served a turn once
+// when the server judges them for a newer connection, not until their logins run out: the player's login that came
+// after theirs takes the account, whose stage then tells how many of their reports came first.
+TEST(TcpServer, LoginsThatLogOneAnotherOutHoldUpNoOtherPlayer) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.peers = 4, .waitingPeers = 0, .waitingGrace = 1h}});
+  Peer holder(running.Port());
+  holder.LogIn("");
+  Peer first(running.Port());
+  const std::string id = first.LogIn("").Account->UID;
+  Peer second(running.Port());
+  second.LogIn(id);
+  Peer player(running.Port());
+  player.LogIn("");
+  Hold(gate, holder);
+  const Peer newer(running.Port());
+  constexpr int kLogins = 500;
+  for (int turn = 0; turn < 2; ++turn) {
+    Peer& peer = turn == 0 ? first : second;
+    Bytes stream;
+    for (int login = 0; login < kLogins; ++login) {
+      for (const Bytes& frame :
+           {Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20}),
+            Frame(RequestC2SGold_StageT{.Stage = 2 + 2 * login + turn, .Gold = "1"})}) {
+        stream.insert(stream.end(), frame.begin(), frame.end());
+      }
+    }
+    peer.Send(stream);
+    peer.AwaitDelivered();
+  }
+  player.SendLogin(id);
+  player.AwaitDelivered();
+  gate.Open();
+
+  const ResponseLoginT login = player.AwaitLogin();
+  ASSERT_EQ(login.Result, PacketResult::Success);
+  EXPECT_LT(login.UserBaseInfo->Stage, kLogins) << "the stage of the last report served before the player's login";
+}
+
 // One account logged in on 65 connections, then on each in turn as fast as they answer, keeps its newest connection
 // and the one that it logged out last; a new player logs in beside it.
 TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
@@ -414,8 +453,13 @@ TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
   std::atomic<bool> isOver = false;
   {
     const std::jthread rotation([&] {
+      const Bytes login =
+          Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
       while (!isOver) {
-        for (Peer& connection : account) connection.LogIn(id);
+        for (Peer& connection : account) {
+          connection.Send(login);
+          connection.AwaitLogin();
+        }
       }
     });
     Peer player(running.Port());
