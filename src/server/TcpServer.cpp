@@ -169,7 +169,9 @@ class TcpServer::Listener {
       if (!now && !HasHadItsGrace(*connection)) break;
       if (connection->socket.is_open() && StillWaits(connection)) {
         Drop(connection, "without an account to make room for newer ones",
-             Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
+             now ? Format("a newer connection takes its place: {0} connections are open", m_Limits.peers)
+                 : Format("it has had its grace beyond the places of the {0} without an account",
+                          m_Limits.waitingPeers));
       }
     }
     WatchRoom();
