@@ -157,16 +157,16 @@ void LoginBesideAFlood(benchmark::State& state) {
 BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Connections opened as fast as one client can, each with `sent` bytes of a login: none, part of a frame's head, or
-// with `trickle` one more byte a second. The client keeps the newest few thousand open.
+// with `trickle` one more byte a second. The client keeps the newest few thousand open, until the flood goes.
 class IdleFlood {
  public:
   IdleFlood(int port, size_t sent, bool trickle)
-      : m_Opening([this, port, sent, trickle] {
+      : m_Opening([this, port, sent, trickle](const std::stop_token& stop) {
           const std::vector<uint8_t> login =
               Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
           std::list<std::pair<Client, size_t>> idle;
           Clock::time_point nextByte = Clock::now() + std::chrono::seconds(1);
-          while (!m_IsOver) {
+          while (!stop.stop_requested()) {
             idle.emplace_back(std::piecewise_construct, std::forward_as_tuple(port), std::forward_as_tuple(sent));
             idle.back().first.Send({login.begin(), login.begin() + sent});
             ++m_Opened;
@@ -181,18 +181,13 @@ class IdleFlood {
         }) {
     while (m_Opened < kKept) std::this_thread::yield();
   }
-  ~IdleFlood() {
-    m_IsOver = true;
-    m_Opening.join();
-  }
 
   int Opened() const { return m_Opened; }
 
  private:
   static constexpr int kKept = 2000;
-  std::atomic<bool> m_IsOver = false;
   std::atomic<int> m_Opened = 0;
-  std::thread m_Opening;
+  std::jthread m_Opening;
 };
 
 void LoginBesideIdleConnections(benchmark::State& state) {
@@ -212,16 +207,16 @@ BENCHMARK(LoginBesideIdleConnections)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// One account logged in on many connections, and then on each in turn, as fast as the logins are answered; a
-// connection that the server closes is opened again.
+// One account logged in on many connections, and then on each in turn, as fast as the logins are answered, until the
+// rotation goes; a connection that the server closes is opened again.
 class Rotation {
  public:
   Rotation(int port, int connections)
-      : m_Turning([this, port, connections] {
+      : m_Turning([this, port, connections](const std::stop_token& stop) {
           std::vector<std::unique_ptr<Client>> account;
           std::string id;
-          while (!m_IsOver) {
-            for (int turn = 0; turn < connections && !m_IsOver; ++turn) {
+          while (!stop.stop_requested()) {
+            for (int turn = 0; turn < connections && !stop.stop_requested(); ++turn) {
               if (turn == Count(account)) account.push_back(std::make_unique<Client>(port));
               std::optional<std::string> login = account[turn]->LogIn(id);
               if (!login) {
@@ -236,17 +231,12 @@ class Rotation {
         }) {
     while (m_Logins < connections) std::this_thread::yield();
   }
-  ~Rotation() {
-    m_IsOver = true;
-    m_Turning.join();
-  }
 
   int Logins() const { return m_Logins; }
 
  private:
-  std::atomic<bool> m_IsOver = false;
   std::atomic<int> m_Logins = 0;
-  std::thread m_Turning;
+  std::jthread m_Turning;
 };
 constexpr int kRotated = 500;
 
