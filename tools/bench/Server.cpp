@@ -118,7 +118,7 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double
     state.SetIterationTime(waits.back());
   }
   ReportWaits(state, waits);
-  if (waits.back() > most) state.SkipWithError(tooLong);
+  if (std::ranges::max(waits) > most) state.SkipWithError(tooLong);
 }
 
 // Times a new player's login at each iteration.
