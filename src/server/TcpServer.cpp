@@ -164,8 +164,9 @@ class TcpServer::Listener {
   // that one whose login has arrived logs in instead, however long the server took to come to it; and each only once,
   // so that logins which log others out cannot keep the server here.
   void GiveWay(bool now) {
+    if (!IsBeyondThePlaces()) return;
     for (const ConnectionPtr& connection : Waiting()) {
-      if (Count(Those(HasNoAccount)) <= m_Limits.waitingPeers || (now && HasRoom())) break;
+      if (!IsBeyondThePlaces() || (now && HasRoom())) break;
       if (!now && !HasHadItsGrace(*connection)) break;
       if (connection->socket.is_open() && StillWaits(connection)) {
         Drop(connection, "without an account to make room for newer ones",
@@ -179,10 +180,17 @@ class TcpServer::Listener {
 
   bool HasRoom() const { return Count(m_Connections) < m_Limits.peers; }
 
+  // Whether those without an account are more than their places.
+  bool IsBeyondThePlaces() const {
+    return std::ranges::count_if(m_Connections, [](const ConnectionPtr& connection) {
+             return HasNoAccount(*connection);
+           }) > m_Limits.waitingPeers;
+  }
+
   // Wakes when the connection that has waited longest has had its grace, while those without an account are beyond
   // their places.
   void WatchRoom() {
-    if (m_IsWatchingRoom || Count(Those(HasNoAccount)) <= m_Limits.waitingPeers) return;
+    if (m_IsWatchingRoom || !IsBeyondThePlaces()) return;
     m_IsWatchingRoom = true;
     m_RoomTimer.expires_at(Waiting().front()->waitingSince + m_Limits.waitingGrace);
     m_RoomTimer.async_wait([this](asio::error_code error) {
