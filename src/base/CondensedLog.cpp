@@ -24,6 +24,10 @@ void Condensed::Error(std::string_view kind, std::string_view message) {
   Logger::Error(message);
 }
 
+void Condensed::Detail(std::string_view kind, std::string_view message) {
+  if (Verbose()) Error(kind, message);
+}
+
 void Condensed::Flush(bool all) {
   const DateTime now = m_Now();
   std::erase_if(m_Kinds, [&](const auto& kind) {
@@ -33,8 +37,16 @@ void Condensed::Flush(bool all) {
   });
 }
 
-bool Condensed::IsCounting() const {
-  return std::ranges::any_of(m_Kinds, [](const auto& kind) { return kind.second.count > 0; });
+std::optional<TimeSpan> Condensed::UntilCountIsDue() const {
+  std::optional<TimeSpan> first;
+  std::optional<DateTime> now;
+  for (const auto& [kind, counted] : m_Kinds) {
+    if (counted.count == 0) continue;
+    if (!now) now = m_Now();
+    const TimeSpan until = IsOver(counted, *now) ? TimeSpan() : counted.since + m_Interval - *now;
+    if (!first || until < *first) first = until;
+  }
+  return first;
 }
 
 // A clock set back ends the interval too.
@@ -42,9 +54,11 @@ bool Condensed::IsOver(const Counted& counted, DateTime now) const {
   return now < counted.since || now - counted.since >= m_Interval;
 }
 
+// Over the time since the interval began, which is longer than the interval when nothing came to print the count
+// sooner. Of a clock set back, only the interval is known.
 void Condensed::Print(std::string_view kind, const Counted& counted, DateTime now) const {
   if (counted.count == 0) return;
-  const TimeSpan span = IsOver(counted, now) ? m_Interval : now - counted.since;
+  const TimeSpan span = now < counted.since ? m_Interval : now - counted.since;
   Logger::Error(Format("{0} in the last {1} s", Format(kind, ToGrouped(counted.count)),
                        std::max(1, static_cast<int>(std::ceil(span.TotalSeconds())))));
 }

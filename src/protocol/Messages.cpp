@@ -36,11 +36,20 @@ bool IsResponse(PacketID id) {
 }
 
 bool IsAnswered(PacketID id) {
-  return id < PacketID::MAX && IsResponse(static_cast<PacketID>(static_cast<int32_t>(id) + 1));
+  return id < PacketID::MAX && IsResponse(ResponseOf(id));
 }
 
 PacketID RequestOf(PacketID response) {
   return static_cast<PacketID>(static_cast<int64_t>(response) - 1);
+}
+
+PacketID ResponseOf(PacketID request) {
+  return static_cast<PacketID>(static_cast<int32_t>(request) + 1);
+}
+
+std::string NameOf(PacketID id) {
+  const std::string_view name = EnumNamePacketID(id);
+  return name.empty() ? "message " + std::to_string(static_cast<int32_t>(id)) : std::string(name);
 }
 
 bool Verify(PacketID id, std::span<const uint8_t> body) {

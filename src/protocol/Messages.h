@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "protocol/Enums_generated.h"
@@ -30,6 +31,10 @@ bool IsResponse(PacketID id);
 bool IsAnswered(PacketID id);
 // The request that a response answers. Any identifier from the wire may be given.
 PacketID RequestOf(PacketID response);
+// The response that answers a request of which IsAnswered holds.
+PacketID ResponseOf(PacketID request);
+// For a log: the name of a kind of message, or its number when the protocol has no such kind.
+std::string NameOf(PacketID id);
 
 // Whether `body` is a sound table of the kind that `id` names. The generated accessors check no bounds, so nothing
 // reads a received body that has not passed this. The body must start at an address aligned to 8.

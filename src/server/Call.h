@@ -10,6 +10,10 @@
 class DBMgr;
 class FDBMgr;
 
+namespace Logger {
+class Condensed;
+}
+
 namespace server {
 
 using namespace NetCommon;
@@ -33,6 +37,8 @@ struct Call {
   const Options& options;
   Store& store;
   Random& random;
+  // For every line that the request causes.
+  Logger::Condensed& log;
   // On the server's clock, which runs at UTC+9.
   const DateTime now;
   // Of the connection that asks.

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "base/Format.h"
-#include "base/Log.h"
 #include "protocol/Account_generated.h"
 #include "server/Routes.h"
 
@@ -11,13 +10,15 @@ namespace server {
 namespace {
 
 constexpr int kZoneHours = 9;
+// Of the log's summaries of lines of one kind.
+const TimeSpan kLogInterval = TimeSpan::FromSeconds(10);
 
 // Every answer begins with its result, so a table of nothing else is a sound answer to any request.
 std::vector<Bytes> BareRefusal(PacketID request, PacketResult result) {
   if (!IsAnswered(request)) return {};
   flatbuffers::FlatBufferBuilder builder;
   builder.Finish(CreateNotifyErrorMsg(builder, result));
-  return {FrameFinished(static_cast<PacketID>(static_cast<int>(request) + 1), builder)};
+  return {FrameFinished(ResponseOf(request), builder)};
 }
 
 // An account that cannot be read is as lost to the player as one that is not there, and a reason to log in afresh.
@@ -26,23 +27,13 @@ PacketResult ResultOfFailure(const std::exception& error) {
                                                       : PacketResult::StoredProcedureError;
 }
 
-// Whether the account would load again. One that would not is kept as it was, so that a request which no play makes, or
-// a fault of the server's own, does not lock the player out.
-bool Storable(const Account& account, PacketID request) {
-  try {
-    CheckAccount(account);
-    return true;
-  } catch (const std::runtime_error& error) {
-    Logger::Error(Format("server: refused message {0}, after which account {1} could not be read: {2}",
-                         static_cast<int>(request), account.pk, error.what()));
-    return false;
-  }
-}
-
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : m_Options(std::move(options)), m_Store(m_Options.database), m_Random(m_Options.seed) {
+    : m_Options(std::move(options)),
+      m_Store(m_Options.database),
+      m_Random(m_Options.seed),
+      m_Log([this] { return Now(); }, kLogInterval) {
   if (!m_Tables.LoadDataBase() || !m_MedalTable.Initialize()) {
     const std::vector<TableError>& errors = m_Tables.Errors();
     throw std::runtime_error(errors.empty() ? "the game's tables cannot be read"
@@ -56,29 +47,49 @@ GameServer::GameServer(Options options)
   }
 }
 
+GameServer::~GameServer() {
+  m_Log.Flush(true);
+}
+
 DateTime GameServer::Now() const {
   return m_Options.utcNow().AddHours(kZoneHours);
 }
 
 std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
-  const int id = static_cast<int>(packet.ID);
+  const std::string name = NameOf(packet.ID);
   const bool allowed = session.accountPk != 0 || packet.ID == PacketID::RequestLogin;
   if (!allowed || !AllRoutes().handlers.contains(packet.ID) || !Verify(packet.ID, packet.Message)) {
-    Logger::Detail(Format("server: message {0} is unknown, unsound or comes before a login", id));
+    m_Log.Detail(Format("server: {{0}} {0} were unknown, unsound or came before a login", name),
+                 Format("server: {0} is unknown, unsound or comes before a login", name));
     return BareRefusal(packet.ID, PacketResult::UnknownError);
   }
   try {
     return Transact(session, packet);
   } catch (const std::exception& error) {
-    Logger::Error(Format("server: message {0} failed: {1}", id, error.what()));
+    m_Log.Error(Format("server: {{0}} {0} failed", name), Format("server: {0} failed: {1}", name, error.what()));
     return BareRefusal(packet.ID, ResultOfFailure(error));
+  }
+}
+
+// Whether the account would load again. One that would not is kept as it was, so that a request which no play makes, or
+// a fault of the server's own, does not lock the player out.
+bool GameServer::Storable(const Account& account, PacketID request) {
+  try {
+    CheckAccount(account);
+    return true;
+  } catch (const std::runtime_error& error) {
+    const std::string name = NameOf(request);
+    m_Log.Error(
+        Format("server: refused {{0}} {0} after which an account could not be read", name),
+        Format("server: refused {0}, after which account {1} could not be read: {2}", name, account.pk, error.what()));
+    return false;
   }
 }
 
 std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) {
   if (packet.ID == PacketID::RequestLogin) session.accountPk = 0;
   Store::Transaction transaction(m_Store);
-  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, Now(), session};
+  Call call{m_Tables, m_MedalTable, m_Options, m_Store, m_Random, m_Log, Now(), session};
   Bytes answer;
   try {
     if (session.accountPk != 0) {
@@ -90,8 +101,10 @@ std::vector<Bytes> GameServer::Transact(Session& session, const Packet& packet) 
       for (const Routes::Hook review : AllRoutes().onHandled) review(call);
     }
   } catch (const Refusal& refusal) {
-    Logger::Detail(Format("server: refused message {0} with {1}", static_cast<int>(packet.ID),
-                          EnumNamePacketResult(refusal.result)));
+    const std::string name = NameOf(packet.ID);
+    const char* result = EnumNamePacketResult(refusal.result);
+    m_Log.Detail(Format("server: refused {{0}} {0} with {1}", name, result),
+                 Format("server: refused {0} with {1}", name, result));
     return answer.empty() ? BareRefusal(packet.ID, refusal.result) : std::vector<Bytes>{answer};
   }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CondensedLog.h"
 #include "base/Random.h"
 #include "data/DBMgr.h"
 #include "data/FDBMgr.h"
@@ -23,6 +24,8 @@ class GameServer {
  public:
   // Throws std::runtime_error when the tables or the database cannot be read.
   explicit GameServer(Options options);
+  GameServer(const GameServer&) = delete;
+  ~GameServer();
 
   // Handles one message in one transaction, which is committed before this returns. Yields the frames to send back:
   // the answer, if the message has one, and then any notices.
@@ -32,15 +35,19 @@ class GameServer {
   DateTime Now() const;
   Store& Accounts() { return m_Store; }
   const DBMgr& Tables() const { return m_Tables; }
+  // Every line that a client can cause goes through it, so that a flood of them condenses. On the server's clock.
+  Logger::Condensed& Log() { return m_Log; }
 
  private:
   std::vector<std::vector<uint8_t>> Transact(Session& session, const Packet& packet);
+  bool Storable(const Account& account, NetCommon::PacketID request);
 
   Options m_Options;
   DBMgr m_Tables;
   FDBMgr m_MedalTable;
   Store m_Store;
   Random m_Random;
+  Logger::Condensed m_Log;
 };
 
 }  // namespace server

@@ -29,7 +29,8 @@ size_t LongestBody(NetCommon::PacketID id);
 
 // The frame of a message of that kind whose texts and lists are as long as the game makes them, and whose numbers are
 // at their greatest: what the bounds are measured against, by tests and benchmarks. A kind that carries only numbers
-// gets an empty table. Naught after the table fills the body up to `bodySize` bytes, if that is more.
+// gets an empty table. Naught after the table fills the body up to `bodySize` bytes, if that is more. Only tests and
+// benchmarks use it, yet it lives beside the bounds, so that a field that a bound counts is filled in the same change.
 std::vector<uint8_t> FullestMessage(NetCommon::PacketID id, size_t bodySize = 0);
 
 }  // namespace server

@@ -50,8 +50,7 @@ std::string WhatIsReadOnly(const std::filesystem::path& file) {
   const std::pair<const char*, const std::filesystem::path&> places[] = {{"the file", file}, {"its folder", folder}};
   for (const auto& [what, place] : places) {
     if (std::filesystem::exists(place) && access(place.c_str(), W_OK) != 0)
-      return Format("cannot keep accounts in {0}: {1} {2} is read-only ({3})", file.string(), what, place.string(),
-                    std::strerror(errno));
+      return Format("{0} {1} is read-only ({2})", what, place.string(), std::strerror(errno));
   }
   return "";
 }
@@ -78,7 +77,7 @@ Store::Store(const std::filesystem::path& file) : m_File(file.empty() ? ":memory
   if (!opened || sqlite3_exec(m_Database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_db_readonly(m_Database, "main") == 1) {
     if (const std::string readOnly = file.empty() ? "" : WhatIsReadOnly(file); !readOnly.empty())
-      throw std::runtime_error(readOnly);
+      throw StoreFailure(m_File, readOnly, StoreFailure::Cause::Other);
     Fail();
   }
   // So would a file cut short behind its log, whose pages the log still counts: at the first login that reads where
@@ -100,7 +99,7 @@ Store::~Store() {
 }
 
 Store::Transaction::Transaction(Store& store) : m_Store(store) {
-  if (!m_Store.m_Lost.empty()) throw std::runtime_error(m_Store.m_Lost);
+  if (!m_Store.m_Lost.empty()) throw StoreFailure(m_Store.m_File, m_Store.m_Lost, StoreFailure::Cause::Other);
   m_Store.Run("BEGIN IMMEDIATE");
 }
 
@@ -175,8 +174,17 @@ void Store::CheckFiles() {
     const std::string what = now ? "another file took its place" : "it was removed";
     m_Lost = Format("{0} is not the file that the server opened any more: {1}; nothing is stored until a restart", path,
                     what);
-    throw std::runtime_error(m_Lost);
+    KeepWhatWasCommitted();
+    throw StoreFailure(m_File, m_Lost, StoreFailure::Cause::Other);
   }
+}
+
+// What was committed may be only in the log, which the database still has open though its path names it no more: a kill
+// would then take it along. So it goes into the database file, and the log is emptied, lest another database at that
+// path take its pages for its own at the next start.
+void Store::KeepWhatWasCommitted() {
+  sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_exec(m_Database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<Value> values) {

@@ -91,8 +91,9 @@ class Store {
   };
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
   // Throws, and goes on throwing, once a file that the database has open is no longer the one that its path names: what
-  // is stored then would be lost, or never seen at the next start.
+  // is stored then would be lost, or never seen at the next start. Rolls back the transaction under way.
   void CheckFiles();
+  void KeepWhatWasCommitted();
 
   // Runs one statement and yields the first column of its first row, if any.
   std::optional<std::string> Run(const char* sql, std::initializer_list<Value> values = {});

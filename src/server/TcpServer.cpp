@@ -33,8 +33,6 @@ using Clock = std::chrono::steady_clock;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
-// Of the log's summaries of refused and dropped connections.
-constexpr std::chrono::seconds kLogInterval{10};
 
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -78,12 +76,6 @@ std::string PeerOf(const tcp::socket& socket) {
   asio::error_code error;
   const tcp::endpoint endpoint = socket.remote_endpoint(error);
   return error ? "a peer" : Format("{0}:{1}", endpoint.address().to_string(), endpoint.port());
-}
-
-// The kind's name, or its number for one that the wire brings and no kind has.
-std::string NameOf(PacketID id) {
-  const std::string_view name = EnumNamePacketID(id);
-  return name.empty() ? Format("message {0}", static_cast<int>(id)) : std::string(name);
 }
 
 // Only what goes wrong here is the address's or the port's fault.
@@ -147,7 +139,8 @@ class TcpServer::Listener {
     asio::error_code ignored;
     if (!HasRoom()) GiveWay(true);
     if (!HasRoom()) {
-      Log(Format("server: refused {{0}} connections while {0} were open", m_Limits.peers),
+      Log(Format("server: refused {{0}} connections while {0} {1} open", m_Limits.peers,
+                 m_Limits.peers == 1 ? "was" : "were"),
           Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
       return;
@@ -333,6 +326,7 @@ class TcpServer::Listener {
   void Handle(const ConnectionPtr& connection, const Packet& packet) {
     // An answer and its notices leave in one piece.
     for (const Bytes& frame : m_Game.Handle(connection->session, packet)) Queue(*connection, frame);
+    FlushLogLater();
     Flush(connection);
     if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
       connection->hasLoggedIn = true;
@@ -433,14 +427,20 @@ class TcpServer::Listener {
     FlushLogLater();
   }
 
-  // What the log counts is printed once its interval is over, also when nothing of its kind follows.
+  // What the log counts is printed once its interval is over, also when nothing of its kind follows: the timer wakes
+  // when the first count is due, on the log's clock as it reads now, and again while one is left.
   void FlushLogLater() {
-    if (m_IsFlushingLog || !m_Log.IsCounting()) return;
+    const std::optional<TimeSpan> due = m_Log.UntilCountIsDue();
+    if (!due) return;
+    const Clock::time_point at =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(due->Ticks() / 10));
+    if (m_IsFlushingLog && m_LogTimer.expiry() <= at) return;
     m_IsFlushingLog = true;
-    m_LogTimer.expires_after(kLogInterval);
+    // Cuts short a wait for a later count.
+    m_LogTimer.expires_at(at);
     m_LogTimer.async_wait([this](asio::error_code error) {
-      m_IsFlushingLog = false;
       if (error) return;
+      m_IsFlushingLog = false;
       m_Log.Flush();
       FlushLogLater();
     });
@@ -466,7 +466,7 @@ class TcpServer::Listener {
   bool m_IsWatchingLogins = false;
   asio::steady_timer m_RoomTimer{m_Io};
   bool m_IsWatchingRoom = false;
-  Logger::Condensed m_Log{[this] { return m_Game.Now(); }, TimeSpan::FromSeconds(kLogInterval.count())};
+  Logger::Condensed& m_Log = m_Game.Log();
   asio::steady_timer m_LogTimer{m_Io};
   bool m_IsFlushingLog = false;
   std::list<ConnectionPtr> m_Connections;

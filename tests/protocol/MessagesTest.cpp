@@ -116,7 +116,7 @@ TEST(Messages, EveryRequestButTwoIsAnsweredByItsNeighbour) {
   for (PacketID id : EnumValuesPacketID()) {
     const std::string name = EnumNamePacketID(id);
     if (IsAnswered(id)) {
-      EXPECT_EQ(EnumNamePacketID(static_cast<PacketID>(static_cast<int>(id) + 1)), "Response" + name.substr(7));
+      EXPECT_EQ(EnumNamePacketID(ResponseOf(id)), "Response" + name.substr(7));
     } else if (name.starts_with("Request")) {
       unanswered.push_back(id);
     }

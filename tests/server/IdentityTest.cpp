@@ -63,12 +63,18 @@ TEST_F(Identity, AFieldLongerThanTheGameSendsIsRefusedOnItsLength) {
   EXPECT_EQ(Redeem(blanks + " FIRSTDAY"), InvalidCouponCode);
   EXPECT_EQ(Redeem(blanks + "FIRSTDAY"), Success);
   const std::string code = Ask<ResponseSaveCodeT>(RequestSaveCodeT{.ClientPrivateInfo = "{}"}).SaveCode;
-  EXPECT_EQ(Ask<ResponseLoadT>(RequestLoadT{.SaveCode = std::string(kMostTypedCodeBytes, ' ') + code}).Result,
-            InvalidSaveCode);
+  const auto load = [&](size_t blanks) {
+    return Ask<ResponseLoadT>(RequestLoadT{.SaveCode = std::string(blanks, ' ') + code}).Result;
+  };
+  EXPECT_EQ(load(kMostTypedCodeBytes - code.size() + 1), InvalidSaveCode);
+  EXPECT_EQ(load(kMostTypedCodeBytes - code.size()), Success);
   EXPECT_EQ(Link(std::string(kMostIdentifierBytes + 1, 'p')), UnknownError);
   EXPECT_EQ(Link(std::string(kMostIdentifierBytes, 'p')), Success);
-  EXPECT_EQ(LogIn(LoginType::First, std::string(kMostIdentifierBytes + 1, 'g'), LoginSubType::Google).Result,
-            UnknownError);
+  const auto logIn = [&](size_t length) {
+    return LogIn(LoginType::First, std::string(length, 'g'), LoginSubType::Google).Result;
+  };
+  EXPECT_EQ(logIn(kMostIdentifierBytes + 1), UnknownError);
+  EXPECT_EQ(logIn(kMostIdentifierBytes), Success);
 }
 
 TEST_F(Identity, NicknamesAreUniqueAndTenMinutesApart) {

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
+#include "server/Store.h"
 #include "support/RunSql.h"
 #include "support/ServerTest.h"
 
@@ -42,13 +43,21 @@ TEST_F(ServerTest, ALoginFindsOnlyItsOwnAccount) {
   EXPECT_EQ(Snapshot().Result, PacketResult::UnknownError);
 }
 
+// A connection that asks for more anyway, as fast as it can, takes one line of the log, and one for their count.
 TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
   // The fixture's login made the first.
   for (int made = 1; made < Limits{}.newAccountsPerConnection; ++made) {
     EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
   }
+  testing::internal::CaptureStderr();
   EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::ErrorAction);
   EXPECT_EQ(LogIn(LoginType::First, "player-7", LoginSubType::Google).Result, PacketResult::ErrorAction);
+  for (int login = 0; login < 1000; ++login) LogIn(LoginType::First, "");
+  utcNow = utcNow.AddSeconds(10);
+  game.Log().Flush();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vedan: server: refused a new account to a connection that has made 3 already\n"
+            "vedan: server: refused 1,001 new accounts to connections that had made 3 already in the last 10 s\n");
   EXPECT_EQ(LogIn(LoginType::General, guestId).Result, PacketResult::Success);
 
   session = {};
@@ -169,28 +178,58 @@ class AccountsFileUnderTheServer : protected AccountsFile, public ServerTest {
  protected:
   AccountsFileUnderTheServer() : ServerTest(path) {}
 
-  // Nothing is acknowledged after a change to the file, and the log says why.
-  void ExpectNothingAcknowledged(const std::string& why) {
+  PacketResult Report(int stage) {
+    return Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = stage, .Gold = "100"}).Result;
+  }
+
+  // Nothing is acknowledged after a change to the file at `changed`, and the log says why, once for each kind of
+  // request however many come.
+  void ExpectNothingAcknowledged(const std::filesystem::path& changed, const std::string& why) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Ask<ResponseC2SGold_StageT>(RequestC2SGold_StageT{.Stage = 2, .Gold = "100"}).Result,
-              PacketResult::StoredProcedureError);
+    for (int stage = 2; stage < 100; ++stage) EXPECT_EQ(Report(stage), PacketResult::StoredProcedureError);
     EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
-    EXPECT_THAT(
-        testing::internal::GetCapturedStderr(),
-        testing::HasSubstr(Format("{0} is not the file that the server opened any more: {1}", path.string(), why)));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+    EXPECT_THAT(log, testing::HasSubstr(Format("RequestC2SGold_Stage failed: {0}: {1} is not the file that the server "
+                                               "opened any more: {2}",
+                                               path.string(), changed.string(), why)));
+    EXPECT_THAT(log, testing::HasSubstr("RequestUserInfo failed: "));
   }
 };
 
 TEST_F(AccountsFileUnderTheServer, RemovedItAcknowledgesNothingMore) {
   for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + ending);
-  ExpectNothingAcknowledged("it was removed");
+  ExpectNothingAcknowledged(path, "it was removed");
 }
 
 TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
   const std::filesystem::path copy = folder.Path() / "copy.sqlite";
   std::filesystem::copy_file(path, copy);
   std::filesystem::rename(copy, path);
-  ExpectNothingAcknowledged("another file took its place");
+  ExpectNothingAcknowledged(path, "another file took its place");
+}
+
+// What was acknowledged is in the database file by then, though it was only in the log that the server still has open:
+// the paths name what a kill leaves.
+TEST_F(AccountsFileUnderTheServer, WithoutItsLogItAcknowledgesNothingMoreAndKeepsWhatItDid) {
+  for (int stage = 2; stage <= 11; ++stage) ASSERT_EQ(Report(stage), PacketResult::Success);
+  const std::filesystem::path log = path.string() + "-wal";
+  std::filesystem::remove(log);
+  ExpectNothingAcknowledged(log, "it was removed");
+
+  const std::filesystem::path left = folder.Path() / "left.sqlite";
+  std::filesystem::copy_file(path, left);
+  EXPECT_FALSE(std::filesystem::exists(log));
+  EXPECT_EQ(Store(left).Load(session.accountPk).stage.current, 11);
+}
+
+TEST_F(AccountsFileUnderTheServer, PutBackItStillAcknowledgesNothing) {
+  const std::filesystem::path aside = folder.Path() / "aside.sqlite";
+  std::filesystem::rename(path, aside);
+  ExpectNothingAcknowledged(path, "it was removed");
+  std::filesystem::rename(aside, path);
+  EXPECT_EQ(Snapshot().Result, PacketResult::StoredProcedureError);
+  EXPECT_THROW(Store::Transaction{game.Accounts()}, StoreFailure);
 }
 
 // Root writes whatever the permission bits say, so the store is opened by a process that gives root up. Each death
@@ -222,7 +261,7 @@ TEST(Store, SaysThatTheFileOrItsFolderIsReadOnly) {
           if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
           try {
             Store{file};
-          } catch (const std::exception& error) {
+          } catch (const StoreFailure& error) {
             std::fputs(error.what(), stderr);
             std::exit(0);
           }
@@ -266,6 +305,8 @@ TEST_F(ServerTest, RefusesAStoredAccountBeyondWhatPlayReachesAndNamesIt) {
     Account damaged = sound;
     damage(damaged);
     game.Accounts().Save(damaged);
+    // So that the log writes this case whole.
+    game.Log().Flush(true);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Snapshot().Result, PacketResult::NotFoundAccount) << expected;
     EXPECT_THAT(testing::internal::GetCapturedStderr(),

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +22,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "protocol/Stage_generated.h"
@@ -96,6 +98,43 @@ class Gate {
   bool m_IsClosed = false;
   int m_Holds = 0;
   int m_Passed = 0;
+};
+
+// What the program prints on standard error while it lives, which a test can read meanwhile.
+class ServerLog {
+ public:
+  ServerLog() {
+    std::fflush(stderr);
+    dup2(fileno(m_File.get()), STDERR_FILENO);
+  }
+  ~ServerLog() {
+    std::fflush(stderr);
+    dup2(m_Saved, STDERR_FILENO);
+    close(m_Saved);
+  }
+
+  std::string Text() const {
+    std::string text;
+    std::array<char, 4096> chunk;
+    for (ssize_t read = 0; (read = pread(fileno(m_File.get()), chunk.data(), chunk.size(), Count(text))) > 0;) {
+      text.append(chunk.data(), read);
+    }
+    return text;
+  }
+
+  // Until that has been printed.
+  bool Await(std::string_view line) const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (Text().find(line) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
+ private:
+  int m_Saved = dup(STDERR_FILENO);
+  std::unique_ptr<FILE, int (*)(FILE*)> m_File{std::tmpfile(), std::fclose};
 };
 
 // A blocking client.
@@ -241,7 +280,7 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     Peer peer(running.Port());
     ASSERT_EQ(peer.LogIn("").Result, PacketResult::Success);
     peer.Send(FullestMessage(kind, LongestBody(kind)));
-    EXPECT_TRUE(peer.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) << EnumNamePacketID(kind);
+    EXPECT_TRUE(peer.Await(ResponseOf(kind))) << EnumNamePacketID(kind);
 
     const int64_t before = statements();
     peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
@@ -496,11 +535,12 @@ TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   EXPECT_EQ(next.AwaitLogin().Result, PacketResult::Success);
 }
 
-// Of each kind, the first line of an interval on the server's clock is written whole and the others counted, also when
-// nothing follows.
+// Of each kind, the first line of an interval on the server's clock is written whole and the others counted. The count
+// is written once the interval is over, though nothing follows: the server's clock stands still meanwhile, so however
+// long anything takes, the count holds all.
 TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
   std::atomic<int> seconds = 0;
-  testing::internal::CaptureStderr();
+  const ServerLog log;
   {
     TcpServer running(
         {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.peers = 1}});
@@ -509,14 +549,16 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
     const auto refuse = [&](int peers) {
       for (int peer = 0; peer < peers; ++peer) EXPECT_TRUE(Peer(running.Port()).AwaitHangUp());
     };
-    refuse(5);
-    seconds += 10;
+    refuse(1);
+    seconds = 9;
+    refuse(3);
+    seconds = 10;
+    EXPECT_TRUE(log.Await("refused 3 connections while 1 was open in the last 10 s\n")) << log.Text();
     refuse(3);
   }
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
-  EXPECT_THAT(log, testing::HasSubstr("refused 4 connections while 1 were open in the last 10 s\n"));
-  EXPECT_THAT(log, testing::HasSubstr("refused 2 connections while 1 were open in the last 1 s\n"));
+  const std::string text = log.Text();
+  EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;
+  EXPECT_THAT(text, testing::HasSubstr("refused 2 connections while 1 was open in the last 1 s\n"));
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {

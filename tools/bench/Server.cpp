@@ -296,7 +296,7 @@ void RequestsBesideTheLargestMessages(benchmark::State& state) {
       for (const std::vector<uint8_t>& message : messages) {
         const auto kind = static_cast<PacketID>(Util::FramePacketId(message));
         if (!heavy.Send(message)) return;
-        if (IsAnswered(kind) && !heavy.Await(static_cast<PacketID>(static_cast<int>(kind) + 1))) return;
+        if (IsAnswered(kind) && !heavy.Await(ResponseOf(kind))) return;
         ++sent;
       }
     }

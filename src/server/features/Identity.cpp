@@ -1,8 +1,8 @@
 // Who the player is: the nickname, the ways onto another device, and the gifts that an account takes once.
 #include <algorithm>
 
+#include "base/CondensedLog.h"
 #include "base/Format.h"
-#include "base/Log.h"
 #include "base/Text.h"
 #include "core/Constant.h"
 #include "data/Nickname.h"
@@ -68,7 +68,8 @@ void Load(Call& call, const RequestLoadT& request, ResponseLoadT& answer) {
     answer.ClientPrivateInfo = call.store.Load(*pk).profile.savedClientState;
   } catch (const UnusableAccount& error) {
     // Not the code of an account that is not found, on which the device would set its own account aside.
-    Logger::Error(Format("server: a save code leads to an account that cannot be used: {0}", error.what()));
+    call.log.Error("server: {0} save codes led to accounts that cannot be used",
+                   Format("server: a save code leads to an account that cannot be used: {0}", error.what()));
     Refuse(PacketResult::InvalidSaveCode);
   }
   answer.UID = NewGuestId(call, *pk);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ranges>
+#include <unordered_map>
 
 #include "base/Numbers.h"
 #include "data/DBMgr.h"
@@ -91,26 +92,33 @@ void PostList(Call& call, const RequestPostListT&, ResponsePostListT& answer) {
   }
 }
 
-// Opens what it can, and refuses only when that is nothing. Each letter is looked at once, however often the list
-// names it: what kept it in the mailbox still does, so a long list costs little more than its length.
+// Opens what it can, and refuses only when that is nothing. Each letter is found by its uid and looked at once, however
+// often the list names it, since what kept it in the mailbox still does; those opened leave together at the end. So a
+// request costs about the length of its list and of the mailbox, however long both are.
 void OpenPost(Call& call, const RequestOpenPostT& request, ResponseOpenPostT& answer) {
   Require(request.PostPK.size() <= kMostLetters, PacketResult::InvalidPostID);
   std::vector<Letter>& mail = call.account.rewards.mail;
-  std::vector<int64_t> unseen;
-  for (const Letter& letter : mail) unseen.push_back(letter.uid);
-  std::ranges::sort(unseen);
+  // The place of each letter not looked at yet, by its uid.
+  std::unordered_map<int64_t, size_t> unseen;
+  for (size_t place = 0; place < mail.size(); ++place) unseen.emplace(mail[place].uid, place);
+  std::vector<bool> opened(mail.size());
   PacketResult excuse = PacketResult::InvalidPostID;
   for (const int64_t uid : request.PostPK) {
-    const auto seen = std::ranges::lower_bound(unseen, uid);
-    if (seen == unseen.end() || *seen != uid) continue;
+    const auto seen = unseen.find(uid);
+    if (seen == unseen.end()) continue;
+    const size_t place = seen->second;
     unseen.erase(seen);
-    const auto letter = std::ranges::find(mail, uid, &Letter::uid);
-    excuse = Obstacle(call.account, *letter);
+    excuse = Obstacle(call.account, mail[place]);
     if (excuse != PacketResult::Success) continue;
-    Deliver(call, *letter, Append(answer.PostResult));
-    mail.erase(letter);
+    Deliver(call, mail[place], Append(answer.PostResult));
+    opened[place] = true;
   }
   Require(!answer.PostResult.empty(), excuse);
+  size_t kept = 0;
+  for (size_t place = 0; place < mail.size(); ++place) {
+    if (!opened[place]) mail[kept++] = mail[place];
+  }
+  mail.erase(mail.begin() + static_cast<std::ptrdiff_t>(kept), mail.end());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "base/CondensedLog.h"
 #include "base/Format.h"
-#include "base/Log.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Snapshot_generated.h"
 #include "server/GameServer.h"
@@ -28,7 +28,8 @@ Credential CredentialOf(LoginSubType subtype) {
 void MakeAccount(Call& call) {
   const int most = call.options.limits.newAccountsPerConnection;
   if (call.session.accountsMade >= most) {
-    Logger::Error(Format("server: refused a new account to a connection that has made {0} already", most));
+    call.log.Error(Format("server: refused {{0}} new accounts to connections that had made {0} already", most),
+                   Format("server: refused a new account to a connection that has made {0} already", most));
     Refuse(PacketResult::ErrorAction);
   }
   ++call.session.accountsMade;

@@ -1,5 +1,5 @@
+#include "base/CondensedLog.h"
 #include "base/Format.h"
-#include "base/Log.h"
 #include "protocol/Stage_generated.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
@@ -46,8 +46,9 @@ void TakeReport(Call& call, int stage, const std::string& goldText) {
 void BoundStoredGold(Call& call) {
   BigInteger& gold = call.account.stage.gold;
   if (IsReachableGold(gold)) return;
-  Logger::Error(Format("server: account {0} held gold that no play reaches; it now holds {1}", call.account.pk,
-                       gold < 0 ? "none" : "the most there is"));
+  call.log.Error("server: {0} accounts held gold that no play reaches",
+                 Format("server: account {0} held gold that no play reaches; it now holds {1}", call.account.pk,
+                        gold < 0 ? "none" : "the most there is"));
   gold = gold < 0 ? BigInteger() : MostGold();
 }
 
