@@ -13,13 +13,14 @@ namespace server {
 
 // What keeps one peer from crowding out the others. No player comes near any of these.
 struct Limits {
-  // Connections in all, and those without an account: not logged in yet, or logged out by a newer login. While the
-  // latter's places are full, new connections wait in the listen backlog, until one of them logs in or goes, or the one
-  // that has waited longest has had its grace and gives way to the next. The grace is for clients whose logins are on
-  // their way; a burst of them, as a restarted server sees, comes in whole.
+  // Connections in all, and those without an account: not logged in yet, or logged out by a newer login. Every
+  // connection is taken in while there are fewer than `peers`. Those without an account beyond their places give way,
+  // the longest waiting first, once they have had their grace, which is for a client's first round trip: its login on
+  // its way. While no connection is free, one of those beyond the places gives way to a new one at once. So a burst of
+  // logins, as a restarted server sees, comes in whole, and idle connections keep nobody out.
   int peers = 512;
   int waitingPeers = 64;
-  std::chrono::milliseconds waitingGrace = std::chrono::seconds(1);
+  std::chrono::milliseconds waitingGrace = std::chrono::milliseconds(250);
   // For a login, from the moment of connecting; the client itself waits ten minutes for a games-service sign-in. Zero
   // waits for ever.
   std::chrono::milliseconds loginWait = std::chrono::minutes(15);

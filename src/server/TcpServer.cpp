@@ -12,6 +12,7 @@
 #include <future>
 #include <list>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct Connection {
   Clock::time_point waitingSince = opened;
   // Only a connection that has never logged in runs out of time to log in.
   bool hasLoggedIn = false;
+  // The account that a newer login took from it, while it has none.
+  int loggedOutOf = 0;
+  // Whether a wait for its data is pending, rather than a turn due.
+  bool awaitsData = false;
   Session session;
   ReceiveBuffer received;
   Bytes sending;
@@ -89,7 +94,7 @@ class TcpServer::Listener {
   Listener(Options options, const std::string& address, int port)
       : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
-    AcceptWhenThereIsRoom();
+    AcceptAlways();
     m_Thread = std::thread([this] { m_Io.run(); });
   }
 
@@ -114,67 +119,77 @@ class TcpServer::Listener {
   }
 
  private:
-  // While the places of those without an account are full, a new connection waits in the listen backlog, until one of
-  // them logs in or goes, or the one that has waited longest has had its grace, and then gives way to the next. So a
-  // burst of honest logins comes in whole, and idle connections hold the places only for their grace.
-  void AcceptWhenThereIsRoom() {
-    if (m_IsAccepting) return;
-    if (const ConnectionPtr next = NextToGiveWay(); next && !HasHadItsGrace(*next)) {
-      m_RoomTimer.expires_at(next->waitingSince + m_Limits.waitingGrace);
-      return m_RoomTimer.async_wait([this](asio::error_code error) {
-        if (!error) AcceptWhenThereIsRoom();
-      });
-    }
-    m_IsAccepting = true;
+  // Every connection is taken in at once and judged by what it does: the server, not the system's listen backlog,
+  // decides who waits.
+  void AcceptAlways() {
     m_Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
       if (error) {
         // Most likely no file descriptor is free, which only time mends.
         m_Retry.expires_after(std::chrono::milliseconds(100));
-        return m_Retry.async_wait([this](asio::error_code) {
-          m_IsAccepting = false;
-          AcceptWhenThereIsRoom();
-        });
+        return m_Retry.async_wait([this](asio::error_code) { AcceptAlways(); });
       }
-      m_IsAccepting = false;
       Admit(std::move(socket));
-      AcceptWhenThereIsRoom();
+      AcceptAlways();
     });
-  }
-
-  // After a login or a close, from outside whatever is under way.
-  void RoomMayHaveFreed() {
-    if (!m_IsAccepting) asio::post(m_Io, [this] { AcceptWhenThereIsRoom(); });
   }
 
   void Admit(tcp::socket socket) {
     auto connection = std::make_shared<Connection>(Connection{std::move(socket)});
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
-    if (static_cast<int>(m_Connections.size()) >= m_Limits.peers) {
+    if (!HasRoom()) GiveWay(true);
+    if (!HasRoom()) {
       Log(Format("server: refused {{0}} connections while {0} {1} open", m_Limits.peers,
                  m_Limits.peers == 1 ? "was" : "were"),
           Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
       connection->socket.close(ignored);
       return;
     }
-    if (const ConnectionPtr next = NextToGiveWay(); next && HasHadItsGrace(*next)) {
-      Drop(next, "without an account to make room for newer ones",
-           Format("a newer connection takes its place among the {0} without an account", m_Limits.waitingPeers));
-    }
     connection->socket.set_option(tcp::no_delay(true), ignored);
     connection->socket.non_blocking(true, ignored);
     AwaitData(m_Connections.emplace_back(std::move(connection)));
+    GiveWay(false);
     WatchLogins();
   }
 
-  // When the places of those without an account are full: the one that has waited longest. Each is served what it has
-  // sent first, so that one whose login has arrived logs in instead, however long the server took to come to it.
-  ConnectionPtr NextToGiveWay() {
-    for (;;) {
-      const std::vector<ConnectionPtr> waiting = Waiting();
-      if (waiting.empty() || Count(waiting) < m_Limits.waitingPeers) return nullptr;
-      if (StillWaits(waiting.front())) return waiting.front();
+  // Those without an account beyond their places give way, the longest waiting first, once they have had their grace;
+  // or, `now` that no connection is free, until one is, grace or not. Each is served a turn before it is judged, so
+  // that one whose login has arrived logs in instead, however long the server took to come to it; and each only once,
+  // so that logins which log others out cannot keep the server here.
+  void GiveWay(bool now) {
+    if (!IsBeyondThePlaces()) return;
+    for (const ConnectionPtr& connection : Waiting()) {
+      if (!IsBeyondThePlaces() || (now && HasRoom())) break;
+      if (!now && !HasHadItsGrace(*connection)) break;
+      if (connection->socket.is_open() && StillWaits(connection)) {
+        Drop(connection, "without an account to make room for newer ones",
+             now ? Format("a newer connection takes its place: {0} connections are open", m_Limits.peers)
+                 : Format("it has had its grace beyond the places of the {0} without an account",
+                          m_Limits.waitingPeers));
+      }
     }
+    WatchRoom();
+  }
+
+  bool HasRoom() const { return Count(m_Connections) < m_Limits.peers; }
+
+  // Whether those without an account are more than their places.
+  bool IsBeyondThePlaces() const {
+    return std::ranges::count_if(m_Connections, [](const ConnectionPtr& connection) {
+             return HasNoAccount(*connection);
+           }) > m_Limits.waitingPeers;
+  }
+
+  // Wakes when the connection that has waited longest has had its grace, while those without an account are beyond
+  // their places.
+  void WatchRoom() {
+    if (m_IsWatchingRoom || !IsBeyondThePlaces()) return;
+    m_IsWatchingRoom = true;
+    m_RoomTimer.expires_at(Waiting().front()->waitingSince + m_Limits.waitingGrace);
+    m_RoomTimer.async_wait([this](asio::error_code error) {
+      m_IsWatchingRoom = false;
+      if (!error) GiveWay(false);
+    });
   }
 
   bool HasHadItsGrace(const Connection& connection) const {
@@ -182,22 +197,27 @@ class TcpServer::Listener {
   }
 
   // Serves a turn of what it has sent, reading first if need be, before it is judged: whether it is still open and
-  // without an account.
+  // without an account. This turn is out of its own, and what it leaves whole in its buffer has no turn of its own
+  // while a wait for data is pending, since the data has been read: the wait is cut short, which gives it that turn.
   bool StillWaits(const ConnectionPtr& connection) {
     if (!connection->received.HavePacket()) ReadOnce(connection);
-    return ServeATurn(connection) && HasNoAccount(*connection);
+    if (!ServeATurn(connection)) return false;
+    asio::error_code ignored;
+    if (connection->awaitsData && connection->received.HavePacket()) connection->socket.cancel(ignored);
+    return HasNoAccount(*connection);
   }
 
   // In the order of their arrival.
-  std::vector<ConnectionPtr> Those(bool (*keep)(const Connection&)) const {
+  template <class Keep>
+  std::vector<ConnectionPtr> Those(Keep keep) const {
     std::vector<ConnectionPtr> those;
     std::ranges::copy_if(m_Connections, std::back_inserter(those),
-                         [keep](const ConnectionPtr& connection) { return keep(*connection); });
+                         [&keep](const ConnectionPtr& connection) { return keep(*connection); });
     return those;
   }
 
   // The connections without an account, the longest waiting first: those that have not logged in yet, and those
-  // whose account a newer login took, so that one account on many connections cannot fill the server.
+  // whose account a newer login took.
   std::vector<ConnectionPtr> Waiting() const {
     std::vector<ConnectionPtr> waiting = Those(HasNoAccount);
     std::ranges::stable_sort(waiting, {}, [](const ConnectionPtr& connection) { return connection->waitingSince; });
@@ -206,9 +226,8 @@ class TcpServer::Listener {
 
   // Wakes when the connection that has waited longest runs out of time. Only those that have never logged in have a
   // time limit: closing one that a newer login logged out would make a live client reconnect and take the account
-  // back. Yet while the places of those without an account are full, such a one gives way to a newer connection once
-  // it has had its grace, as one that has not logged in does, or one account on every connection would keep every
-  // other player out; so under that pressure its client may reconnect and take the account back.
+  // back. Yet beyond the places of those without an account, such a one gives way once it has had its grace, as one
+  // that has not logged in does; so under that pressure its client may reconnect and take the account back.
   void WatchLogins() {
     if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
     const std::vector<ConnectionPtr> waiting = Those(HasNeverLoggedIn);
@@ -219,7 +238,8 @@ class TcpServer::Listener {
       m_IsWatchingLogins = false;
       if (error) return;
       for (const ConnectionPtr& connection : Those(HasNeverLoggedIn)) {
-        if (Clock::now() - connection->opened >= m_Limits.loginWait && StillWaits(connection)) {
+        if (Clock::now() - connection->opened >= m_Limits.loginWait && connection->socket.is_open() &&
+            StillWaits(connection)) {
           Drop(connection, "that did not log in in time", "it did not log in in time");
         }
       }
@@ -227,9 +247,12 @@ class TcpServer::Listener {
     });
   }
 
+  // A wait cut short (see StillWaits) takes a turn, as one for data that has come does.
   void AwaitData(ConnectionPtr connection) {
+    connection->awaitsData = true;
     connection->socket.async_wait(tcp::socket::wait_read, [this, connection](asio::error_code error) {
-      if (error) return Close(connection);
+      connection->awaitsData = false;
+      if (error && error != asio::error::operation_aborted) return Close(connection);
       TakeTurn(connection);
     });
   }
@@ -296,8 +319,7 @@ class TcpServer::Listener {
     const std::optional<ReceiveBuffer::Head> head = connection->received.FrontHead();
     if (head && head->bodySize > LongestBody(head->id)) {
       Drop(connection, "that sent a message longer than any of its kind",
-           Format("it sent a message {0} of {1} bytes, longer than any of its kind", static_cast<int>(head->id),
-                  head->bodySize));
+           Format("it sent a {0} of {1} bytes, longer than any of its kind", NameOf(head->id), head->bodySize));
     }
   }
 
@@ -308,8 +330,8 @@ class TcpServer::Listener {
     Flush(connection);
     if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
       connection->hasLoggedIn = true;
+      connection->loggedOutOf = 0;
       LogOutOthers(*connection);
-      RoomMayHaveFreed();
     }
   }
 
@@ -339,16 +361,28 @@ class TcpServer::Listener {
          Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
-  // The older connection stays open, and has no time limit (see WatchLogins).
+  // The older connection stays open, and has no time limit (see WatchLogins). An account keeps its newest connection
+  // and the one that it logged out last: the others that it logged out are closed, so that one account logged in on
+  // many connections in turn cannot fill the places of those without an account.
   void LogOutOthers(const Connection& newest) {
+    const int account = newest.session.accountPk;
     NotifyErrorMsgT notice;
     notice.Result = PacketResult::DuplicateLogin;
     for (const ConnectionPtr& other : std::list(m_Connections)) {
-      if (other.get() == &newest || other->session.accountPk != newest.session.accountPk) continue;
+      if (other.get() == &newest || other->session.accountPk != account) continue;
       other->session.accountPk = 0;
+      other->loggedOutOf = account;
       other->waitingSince = Clock::now();
       Queue(*other, Frame(notice));
       Flush(other);
+    }
+    std::vector<ConnectionPtr> loggedOut =
+        Those([account](const Connection& other) { return HasNoAccount(other) && other.loggedOutOf == account; });
+    std::ranges::stable_sort(loggedOut, std::ranges::greater{},
+                             [](const ConnectionPtr& connection) { return connection->waitingSince; });
+    for (const ConnectionPtr& older : std::span(loggedOut).subspan(std::min<size_t>(loggedOut.size(), 1))) {
+      Drop(older, "that newer logins of their account logged out",
+           "newer logins of its account logged it out, and another since");
     }
   }
 
@@ -421,7 +455,6 @@ class TcpServer::Listener {
     connection->unsent = {};
     Recount(*connection);
     m_Connections.remove(connection);
-    RoomMayHaveFreed();
   }
 
   const Limits m_Limits;
@@ -432,7 +465,7 @@ class TcpServer::Listener {
   asio::steady_timer m_LoginTimer{m_Io};
   bool m_IsWatchingLogins = false;
   asio::steady_timer m_RoomTimer{m_Io};
-  bool m_IsAccepting = false;
+  bool m_IsWatchingRoom = false;
   Logger::Condensed& m_Log = m_Game.Log();
   asio::steady_timer m_LogTimer{m_Io};
   bool m_IsFlushingLog = false;

@@ -47,10 +47,10 @@ class Gate {
       std::unique_lock lock(m_Mutex);
       ++m_Handled;
       if (m_IsClosed) {
-        m_IsHolding = true;
+        const int hold = ++m_Holds;
         m_Changed.notify_all();
-        m_Changed.wait(lock, [this] { return !m_IsClosed; });
-        m_IsHolding = false;
+        m_Changed.wait(lock, [&] { return !m_IsClosed || m_Passed >= hold; });
+        m_Passed = std::max(m_Passed, hold);
       }
       return DateTime::SystemUtcNow();
     };
@@ -61,7 +61,7 @@ class Gate {
     return m_Handled;
   }
 
-  // The next request holds the server until Open.
+  // The next request holds the server until Open or Pass.
   void Close() {
     const std::lock_guard lock(m_Mutex);
     m_IsClosed = true;
@@ -69,7 +69,7 @@ class Gate {
 
   void AwaitHolding() {
     std::unique_lock lock(m_Mutex);
-    if (!m_Changed.wait_for(lock, kPatience, [this] { return m_IsHolding; })) {
+    if (!m_Changed.wait_for(lock, kPatience, [this] { return m_Holds > m_Passed; })) {
       ADD_FAILURE() << "the server took no request to hold";
     }
   }
@@ -82,12 +82,22 @@ class Gate {
     m_Changed.notify_all();
   }
 
+  // Lets the request that is held go on, and holds the next.
+  void Pass() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_Passed = m_Holds;
+    }
+    m_Changed.notify_all();
+  }
+
  private:
   std::mutex m_Mutex;
   std::condition_variable m_Changed;
   int m_Handled = 0;
   bool m_IsClosed = false;
-  bool m_IsHolding = false;
+  int m_Holds = 0;
+  int m_Passed = 0;
 };
 
 // What the program prints on standard error while it lives, which a test can read meanwhile.
@@ -218,6 +228,16 @@ class Peer {
   ReceiveBuffer m_Received;
 };
 
+// Holds the server inside the first of the requests that `peer` sends, until the gate opens, so that whatever arrives
+// meanwhile waits in the system's buffers. They are sent from a thread of their own, since the server reads no more of
+// them while it is held: the thread returned joins when they are all sent.
+std::jthread Hold(Gate& gate, Peer& peer, const Bytes& requests = Frame(RequestServerTimeT{})) {
+  gate.Close();
+  std::jthread sending([&peer, requests] { peer.Send(requests); });
+  gate.AwaitHolding();
+  return sending;
+}
+
 TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
   TcpServer running({});
   Peer first(running.Port());
@@ -281,9 +301,7 @@ TEST(TcpServer, APeerThatSendsWithoutPauseHoldsUpNoOtherLogin) {
     const Bytes frame = Frame(RequestC2SGold_StageT{.Stage = stage, .Gold = "1"});
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
-  gate.Close();
-  const std::jthread sender([&] { busy.Send(stream); });
-  gate.AwaitHolding();
+  const std::jthread sending = Hold(gate, busy, stream);
   // However the threads run from here, the server finds the login waiting beside the flood.
   Peer other(running.Port());
   other.SendLogin(id);
@@ -316,9 +334,7 @@ TEST(TcpServer, PeersWaitForALoginOnlySoLongAndSoMany) {
   TcpServer running({.utcNow = gate.Clock(), .limits = {.loginWait = 2s}});
   Peer holder(running.Port());
   holder.LogIn("");
-  gate.Close();
-  holder.Send(Frame(RequestServerTimeT{}));
-  gate.AwaitHolding();
+  Hold(gate, holder);
   Peer player(running.Port());
   player.SendLogin("");
   player.AwaitDelivered();
@@ -352,25 +368,162 @@ TEST(TcpServer, OneAccountOnEveryConnectionLeavesRoomForOthers) {
 }
 
 // More logins at once than may wait, as a restarted server sees: they already lie in their sockets when the server,
-// held until then, comes to them.
+// held until then, comes to them. With no grace, each is served before it could give way to the next.
 TEST(TcpServer, ABurstOfLoginsAllComeIn) {
-  Gate gate;
-  TcpServer running({.utcNow = gate.Clock(), .limits = {.waitingPeers = 2}});
-  Peer holder(running.Port());
-  holder.LogIn("");
-  gate.Close();
-  holder.Send(Frame(RequestServerTimeT{}));
-  gate.AwaitHolding();
-  std::list<Peer> burst;
-  for (int peer = 0; peer < 8; ++peer) {
-    burst.emplace_back(running.Port()).SendLogin("");
-    burst.back().AwaitDelivered();
+  for (const Limits limits : {Limits{.waitingPeers = 2}, Limits{.waitingPeers = 1, .waitingGrace = {}}}) {
+    Gate gate;
+    TcpServer running({.utcNow = gate.Clock(), .limits = limits});
+    Peer holder(running.Port());
+    holder.LogIn("");
+    Hold(gate, holder);
+    std::list<Peer> burst;
+    for (int peer = 0; peer < 8; ++peer) {
+      burst.emplace_back(running.Port()).SendLogin("");
+      burst.back().AwaitDelivered();
+    }
+    gate.Open();
+    for (Peer& peer : burst) {
+      EXPECT_EQ(peer.AwaitLogin().Result, PacketResult::Success) << limits.waitingGrace.count() << " ms of grace";
+    }
   }
-  gate.Open();
-  for (Peer& peer : burst) EXPECT_EQ(peer.AwaitLogin().Result, PacketResult::Success);
 }
 
-// A connection whose login is still on its way keeps its place while the others wait in the listen backlog.
+// Logins that have arrived when their time runs out, before the server has come to them, log in. The server is held
+// until both connections have come and their time has run out; the first login arrives then, and the other while
+// the server, judging the first, is held inside it.
+TEST(TcpServer, LoginsThatHaveArrivedWhenTheirTimeRunsOutLogIn) {
+  constexpr auto kWait = 200ms;
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.loginWait = kWait}});
+  Peer holder(running.Port());
+  holder.LogIn("");
+  Peer other(running.Port());
+  other.LogIn("");
+  Hold(gate, holder);
+  Peer first(running.Port());
+  Peer second(running.Port());
+  other.Send(Frame(RequestServerTimeT{}));
+  other.AwaitDelivered();
+  gate.Pass();
+  gate.AwaitHolding();
+  std::this_thread::sleep_for(kWait);
+  first.SendLogin("");
+  first.AwaitDelivered();
+  gate.Pass();
+  gate.AwaitHolding();
+  second.SendLogin("");
+  second.AwaitDelivered();
+  gate.Open();
+  EXPECT_EQ(first.AwaitLogin().Result, PacketResult::Success);
+  EXPECT_EQ(second.AwaitLogin().Result, PacketResult::Success);
+}
+
+// A connection served before it may give way, out of its own turn, has what remains of its messages served in the
+// next. The server is held inside the login that the first such serving handles, while the player's messages arrive.
+TEST(TcpServer, WhatAConnectionSentBeyondATurnOutOfItsOwnIsServed) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.waitingPeers = 1, .waitingGrace = {}}});
+  Peer holder(running.Port());
+  holder.LogIn("");
+  Peer first(running.Port());
+  const std::string id = first.LogIn("").Account->UID;
+  Hold(gate, holder);
+  Peer taking(running.Port());
+  taking.SendLogin(id);
+  taking.AwaitDelivered();
+  Peer player(running.Port());
+  gate.Pass();
+  gate.AwaitHolding();
+  constexpr int kRequests = 6;
+  player.SendLogin("");
+  for (int request = 0; request < kRequests; ++request) player.Send(Frame(RequestServerTimeT{}));
+  player.AwaitDelivered();
+  gate.Open();
+  EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
+  for (int request = 0; request < kRequests; ++request) EXPECT_TRUE(player.Await(PacketID::ResponseServerTime));
+}
+
+// Two connections of one account, each with many logins queued that log the other out, are each served a turn once
+// when the server judges them for a newer connection, not until their logins run out: the player's login that came
+// after theirs takes the account, whose stage then tells how many of their reports came first.
+TEST(TcpServer, LoginsThatLogOneAnotherOutHoldUpNoOtherPlayer) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.peers = 4, .waitingPeers = 0, .waitingGrace = 1h}});
+  Peer holder(running.Port());
+  holder.LogIn("");
+  Peer first(running.Port());
+  const std::string id = first.LogIn("").Account->UID;
+  Peer second(running.Port());
+  second.LogIn(id);
+  Peer player(running.Port());
+  player.LogIn("");
+  Hold(gate, holder);
+  const Peer newer(running.Port());
+  constexpr int kLogins = 500;
+  for (int turn = 0; turn < 2; ++turn) {
+    Peer& peer = turn == 0 ? first : second;
+    Bytes stream;
+    for (int login = 0; login < kLogins; ++login) {
+      for (const Bytes& frame :
+           {Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20}),
+            Frame(RequestC2SGold_StageT{.Stage = 2 + 2 * login + turn, .Gold = "1"})}) {
+        stream.insert(stream.end(), frame.begin(), frame.end());
+      }
+    }
+    peer.Send(stream);
+    peer.AwaitDelivered();
+  }
+  player.SendLogin(id);
+  player.AwaitDelivered();
+  gate.Open();
+
+  const ResponseLoginT login = player.AwaitLogin();
+  ASSERT_EQ(login.Result, PacketResult::Success);
+  EXPECT_LT(login.UserBaseInfo->Stage, kLogins) << "the stage of the last report served before the player's login";
+}
+
+// One account logged in on 65 connections, then on each in turn as fast as they answer, keeps its newest connection
+// and the one that it logged out last; a new player logs in beside it.
+TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
+  TcpServer running({});
+  std::list<Peer> account;
+  const std::string id = account.emplace_back(running.Port()).LogIn("").Account->UID;
+  while (account.size() < 65) ASSERT_EQ(account.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
+  std::atomic<bool> isOver = false;
+  {
+    const std::jthread rotation([&] {
+      const Bytes login =
+          Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
+      while (!isOver) {
+        for (Peer& connection : account) {
+          connection.Send(login);
+          connection.AwaitLogin();
+        }
+      }
+    });
+    Peer player(running.Port());
+    EXPECT_EQ(player.LogIn("").Result, PacketResult::Success);
+    isOver = true;
+  }
+  EXPECT_EQ(std::ranges::count_if(account, &Peer::IsServed), 2);
+}
+
+// Connections opened as fast as one client can, more than may be open, each with nothing sent, part of a frame's head,
+// or a head and part of its body, keep no login out.
+TEST(TcpServer, IdleConnectionsKeepNoLoginOut) {
+  const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+  for (const size_t sent : {0, 3, 9}) {
+    const Limits limits{.peers = 64, .waitingPeers = 4};
+    TcpServer running({.limits = limits});
+    std::list<Peer> idle;
+    while (static_cast<int>(idle.size()) < 6 * limits.peers)
+      idle.emplace_back(running.Port()).Send(std::span(login).first(sent));
+    Peer player(running.Port());
+    EXPECT_EQ(player.LogIn("").Result, PacketResult::Success) << sent << " bytes sent on each idle connection";
+  }
+}
+
+// A connection whose login is still on its way keeps its place for its grace, beside a newer one beyond the places.
 TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   TcpServer running({.limits = {.waitingPeers = 1, .waitingGrace = 1h}});
   Peer slow(running.Port());
@@ -459,9 +612,7 @@ TEST(TcpServer, DropsWhatAClientThatLeftStillAsked) {
     const Bytes frame = Frame(RequestServerTimeT{});
     requests.insert(requests.end(), frame.begin(), frame.end());
   }
-  gate.Close();
-  leaving.Send(requests);
-  gate.AwaitHolding();
+  Hold(gate, leaving, requests);
   leaving.AwaitDelivered();
   const int before = gate.Handled();
   leaving.Leave();

@@ -1,9 +1,10 @@
-// How long a player's login waits on the server beside a client that sends requests as fast as it can, and beside one
-// account that is logged in on as many connections as the server takes, and how long a player's request waits beside
-// a client that sends the largest message of every kind, all on the accounts' file as the server keeps it. The server
-// serves its connections in turn, a connection that a newer login logged out gives way to a new one, and no message
-// longer than any of its kind is read, so the waits must stay short. And whether a burst of logins, as a restarted
-// server's players bring, all come in.
+// How long a player's login waits on the server beside a client that sends requests as fast as it can, beside idle
+// connections opened as fast as one client can, and beside one account logged in on many connections in turn; how
+// long a player's request waits beside that account and beside a client that sends the largest message of every
+// kind, all on the accounts' file as the server keeps it. The server takes every connection in, serves its
+// connections in turn, lets those without an account give way after a short grace, and reads no message longer than
+// any of its kind, so the waits must stay short. And whether a burst of logins, as a restarted server's players
+// bring, all come in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -17,9 +18,12 @@
 #include <functional>
 #include <latch>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/Files.h"
@@ -99,6 +103,10 @@ void ReportWaits(benchmark::State& state, std::vector<double> waits) {
   state.counters["worst_s"] = waits.back();
 }
 
+bool AskTheTime(Client& player) {
+  return player.Send(Frame(RequestServerTimeT{})) && player.Await(PacketID::ResponseServerTime).has_value();
+}
+
 // Times `ask` at each iteration, and reports the median and the worst wait; fails with `tooLong` when one waits over
 // `most` seconds, and when `ask` says that its answer did not come.
 void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double most, const char* tooLong) {
@@ -110,7 +118,7 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double
     state.SetIterationTime(waits.back());
   }
   ReportWaits(state, waits);
-  if (waits.back() > most) state.SkipWithError(tooLong);
+  if (std::ranges::max(waits) > most) state.SkipWithError(tooLong);
 }
 
 // Times a new player's login at each iteration.
@@ -148,20 +156,111 @@ void LoginBesideAFlood(benchmark::State& state) {
 }
 BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void LoginBesideOneAccountOnEveryConnection(benchmark::State& state) {
-  const Files::TemporaryFolder folder;
-  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
-  std::list<Client> account;
-  const std::optional<std::string> id = account.emplace_back(running.Port()).LogIn();
-  if (!id) return state.SkipWithError("the account cannot be made");
-  while (static_cast<int>(account.size()) < server::Limits{}.peers) {
-    if (!account.emplace_back(running.Port()).LogIn(*id)) return state.SkipWithError("the account cannot log in");
+// Connections opened as fast as one client can, each with `sent` bytes of a login: none, part of a frame's head, or
+// with `trickle` one more byte a second. The client keeps the newest few thousand open, until the flood goes.
+class IdleFlood {
+ public:
+  IdleFlood(int port, size_t sent, bool trickle)
+      : m_Opening([this, port, sent, trickle](const std::stop_token& stop) {
+          const std::vector<uint8_t> login =
+              Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+          std::list<std::pair<Client, size_t>> idle;
+          Clock::time_point nextByte = Clock::now() + std::chrono::seconds(1);
+          while (!stop.stop_requested()) {
+            idle.emplace_back(std::piecewise_construct, std::forward_as_tuple(port), std::forward_as_tuple(sent));
+            idle.back().first.Send({login.begin(), login.begin() + sent});
+            ++m_Opened;
+            if (Count(idle) > kKept) idle.pop_front();
+            if (!trickle || Clock::now() < nextByte) continue;
+            nextByte += std::chrono::seconds(1);
+            for (auto& [client, next] : idle) {
+              if (next < login.size()) client.Send({login.begin() + next, login.begin() + next + 1});
+              ++next;
+            }
+          }
+        }) {
+    while (m_Opened < kKept) std::this_thread::yield();
   }
 
-  state.counters["account_connections"] = static_cast<double>(account.size());
-  TimeLogins(state, running.Port(), "a login waited over half a second");
+  int Opened() const { return m_Opened; }
+
+ private:
+  static constexpr int kKept = 2000;
+  std::atomic<int> m_Opened = 0;
+  std::jthread m_Opening;
+};
+
+void LoginBesideIdleConnections(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  const Clock::time_point start = Clock::now();
+  const IdleFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
+  TimeLogins(state, running.Port(), "a login waited over half a second beside idle connections");
+  state.counters["idle_per_s"] = flood.Opened() / SecondsSince(start);
 }
-BENCHMARK(LoginBesideOneAccountOnEveryConnection)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginBesideIdleConnections)
+    ->ArgNames({"sent", "trickle"})
+    ->Args({0, 0})
+    ->Args({3, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// One account logged in on many connections, and then on each in turn, as fast as the logins are answered, until the
+// rotation goes; a connection that the server closes is opened again.
+class Rotation {
+ public:
+  Rotation(int port, int connections)
+      : m_Turning([this, port, connections](const std::stop_token& stop) {
+          std::vector<std::unique_ptr<Client>> account;
+          std::string id;
+          while (!stop.stop_requested()) {
+            for (int turn = 0; turn < connections && !stop.stop_requested(); ++turn) {
+              if (turn == Count(account)) account.push_back(std::make_unique<Client>(port));
+              std::optional<std::string> login = account[turn]->LogIn(id);
+              if (!login) {
+                account[turn] = std::make_unique<Client>(port);
+                login = account[turn]->LogIn(id);
+              }
+              if (!login) continue;
+              id = *login;
+              ++m_Logins;
+            }
+          }
+        }) {
+    while (m_Logins < connections) std::this_thread::yield();
+  }
+
+  int Logins() const { return m_Logins; }
+
+ private:
+  std::atomic<int> m_Logins = 0;
+  std::jthread m_Turning;
+};
+constexpr int kRotated = 500;
+
+void LoginBesideARotatedAccount(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  const Rotation rotation(running.Port(), kRotated);
+  TimeLogins(state, running.Port(), "a login waited over half a second beside an account logged in in turn");
+  state.counters["rotated_logins"] = rotation.Logins();
+}
+BENCHMARK(LoginBesideARotatedAccount)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void RequestsBesideARotatedAccount(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  Client player(running.Port());
+  if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
+  const Rotation rotation(running.Port(), kRotated);
+  TimeWaits(
+      state, [&] { return AskTheTime(player); }, kMostRequestSeconds,
+      "a request waited over 20 ms beside an account logged in in turn");
+  state.counters["rotated_logins"] = rotation.Logins();
+}
+BENCHMARK(RequestsBesideARotatedAccount)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 // The largest message of every kind that a client sends: the fullest of its kind, filled up to the bound of its kind.
 // The fullest login names no account and logs the connection out, so it comes last, and the connection's own login
@@ -204,10 +303,9 @@ void RequestsBesideTheLargestMessages(benchmark::State& state) {
   });
   while (sent < static_cast<int>(messages.size())) std::this_thread::yield();
 
-  const auto askTheTime = [&] {
-    return player.Send(Frame(RequestServerTimeT{})) && player.Await(PacketID::ResponseServerTime).has_value();
-  };
-  TimeWaits(state, askTheTime, kMostRequestSeconds, "a request waited over 20 ms beside the largest messages");
+  TimeWaits(
+      state, [&] { return AskTheTime(player); }, kMostRequestSeconds,
+      "a request waited over 20 ms beside the largest messages");
   isOver = true;
   heavy.Leave();
   sending.join();
