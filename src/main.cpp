@@ -72,15 +72,19 @@ std::string AccountsTrouble(const std::filesystem::path& file, const server::Sto
   switch (failure.cause) {
     case server::StoreFailure::Cause::Damaged:
       return Format(
-          "The accounts file {0} is damaged ({1}).\nThe game has left it as it is. To go back to a backup, put the "
-          "backup's copy in its place.\nTo start again with a new account, move it out of the folder, together with "
-          "{0}-wal and {0}-shm if they are there.",
+          InTheirLanguage("The accounts file {0} is damaged ({1}).\nThe game has left it as it is. To go back to a "
+                          "backup, put the backup's copy in its place.\nTo start again with a new account, move it "
+                          "out of the folder, together with {0}-wal and {0}-shm if they are there.",
+                          "계정 파일이 손상되었습니다: {0} ({1}).\n게임은 이 파일을 그대로 두었습니다. 백업으로 "
+                          "돌아가려면 백업본을 그 자리에 두세요.\n새 계정으로 다시 시작하려면 이 파일을 폴더 밖으로 "
+                          "옮기세요. {0}-wal과 {0}-shm이 있다면 함께 옮기세요."),
           file.string(), failure.reason);
     case server::StoreFailure::Cause::DiskFull:
-      return Format(
-          "The disk is full, so the accounts file {0} cannot be written ({1}).\nFree some space on it, "
-          "and start the game again.",
-          file.string(), failure.reason);
+      return Format(InTheirLanguage("The disk is full, so the accounts file {0} cannot be written ({1}).\nFree "
+                                    "some space on it, and start the game again.",
+                                    "디스크가 가득 차서 계정 파일 {0}에 쓸 수 없습니다 ({1}).\n디스크의 공간을 "
+                                    "비운 뒤 게임을 다시 시작하세요."),
+                    file.string(), failure.reason);
     case server::StoreFailure::Cause::ReadOnly:
       return Format(
           InTheirLanguage("The accounts file {0} cannot be written ({1}).\nThe game has left it as it is. Make the "
@@ -122,6 +126,13 @@ std::optional<int> Play(const std::filesystem::path& dataFolder, std::optional<E
       engine::Settings().Open(dataFolder, endpoint ? Format("{0}-{1}", endpoint->host, endpoint->port) : "local");
     } catch (const engine::UnwritableSettings& failure) {
       throw std::runtime_error(FolderTrouble(dataFolder, failure));
+    } catch (const engine::SettingsInUse&) {
+      throw std::runtime_error(Format(
+          InTheirLanguage("Another copy of the game is already running on {0}.\nSwitch to that window, or close it "
+                          "and start the game again.",
+                          "다른 게임이 이미 {0}에서 실행 중입니다.\n그 창으로 돌아가거나, 그 게임을 닫은 뒤 게임을 "
+                          "다시 시작하세요."),
+          dataFolder.string()));
     }
     if (!endpoint) {
       // The game is its only client, and a new player may look at the login window for as long as they like.

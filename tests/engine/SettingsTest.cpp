@@ -246,7 +246,7 @@ TEST_F(SettingsTest, NamesTheFirstObstacleWhenItCannotGoBack) {
 TEST_F(SettingsTest, RefusesASecondCopyOnTheFolder) {
   engine::SettingsStore second;
   EXPECT_THAT([&] { second.Open(folder.Path(), "other"); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+              testing::ThrowsMessage<engine::SettingsInUse>(HasSubstr("already running")));
   store.Close();
   EXPECT_NO_THROW(second.Open(folder.Path()));
 }

@@ -29,6 +29,11 @@ struct UnwritableSettings : std::runtime_error {
   int error;  // the system's errno
 };
 
+// Another copy of the game holds the data folder.
+struct SettingsInUse : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
 // Reading a key that is absent, or that holds another type, gives the fallback.
 class SettingsSection {
  public:
@@ -69,8 +74,8 @@ class SettingsStore {
   };
 
   // Replaces the values by those of the file `name` in `folder`. A damaged or unwritable file is set aside. Throws when
-  // the folder cannot be used, as an UnwritableSettings when it or its disk takes no write, or when another copy of
-  // the game holds it.
+  // the folder cannot be used, as an UnwritableSettings when it or its disk takes no write, or as a SettingsInUse when
+  // another copy of the game holds it.
   void Open(const std::filesystem::path& folder, std::string_view name = "local");
   // Commits, releases the folder and forgets the values. A store that is not open lives in memory only.
   void Close();

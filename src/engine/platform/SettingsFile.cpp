@@ -118,7 +118,7 @@ SettingsFile::FolderLock::FolderLock(const fs::path& folder) {
   if (m_Descriptor < 0) CannotWrite(folder, errno);
   if (flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0) return;
   close(m_Descriptor);
-  throw std::runtime_error("Another copy of the game is already running on " + folder.string());
+  throw SettingsInUse("Another copy of the game is already running on " + folder.string());
 }
 
 SettingsFile::FolderLock::~FolderLock() {
