@@ -35,10 +35,14 @@ constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
 
 pid_t owner = 0;  // of the processes that are to end with it
 
-void EndWithTheOwner() {
+// In a process that the box starts: it ends with the owner, and reads characters as UTF-8, in the player's locale if it
+// can: in the C locale the box would take fonts for Latin letters only, and leave Hangul out. The owner's own locale
+// stays as it is, since its other threads may read it meanwhile.
+void InAProcessOfTheBox() {
   if (owner == 0) return;
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != owner) _exit(1);
+  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 // While it lives, those signals end the program as they end any other, and a process that it starts meanwhile ends
@@ -46,7 +50,7 @@ void EndWithTheOwner() {
 class EndingAsUsual {
  public:
   EndingAsUsual() {
-    static const bool watching = pthread_atfork(nullptr, nullptr, EndWithTheOwner) == 0;
+    static const bool watching = pthread_atfork(nullptr, nullptr, InAProcessOfTheBox) == 0;
     for (size_t index = 0; index < kEndingSignals.size(); ++index) {
       sigaction(kEndingSignals[index], nullptr, &m_Usual[index]);
       if (m_Usual[index].sa_handler != SIG_IGN) std::signal(kEndingSignals[index], SIG_DFL);
@@ -64,14 +68,6 @@ class EndingAsUsual {
   std::array<struct sigaction, kEndingSignals.size()> m_Usual{};
 };
 
-// The box is drawn in a process of its own where it can be, which reads characters as UTF-8, in the player's locale if
-// it can: in the C locale the box would take fonts for Latin letters only, and leave Hangul out. The program's own
-// locale stays as it is, since its other threads may read it meanwhile.
-void ReadUtf8InTheBox() {
-  if (owner == 0) return;
-  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 }  // namespace
 
 void ShowError(const std::string& title, const std::string& text) {
@@ -79,8 +75,6 @@ void ShowError(const std::string& title, const std::string& text) {
   // The window's handlers only ask the next frame to quit, which the box holds back; and the box may be drawn by a
   // process of its own, which would stay on the screen once the game has gone.
   const EndingAsUsual ending;
-  static const bool reading = pthread_atfork(nullptr, nullptr, ReadUtf8InTheBox) == 0;
-  if (!reading) Logger::Detail("The box may leave out what is not in Latin letters");
   const std::string lines = Text::Wrap(text, kBoxColumns);
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
     Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
