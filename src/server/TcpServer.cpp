@@ -12,7 +12,7 @@
 #include <future>
 #include <list>
 #include <optional>
-#include <span>
+#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -380,7 +380,7 @@ class TcpServer::Listener {
         Those([account](const Connection& other) { return HasNoAccount(other) && other.loggedOutOf == account; });
     std::ranges::stable_sort(loggedOut, std::ranges::greater{},
                              [](const ConnectionPtr& connection) { return connection->waitingSince; });
-    for (const ConnectionPtr& older : std::span(loggedOut).subspan(std::min<size_t>(loggedOut.size(), 1))) {
+    for (const ConnectionPtr& older : loggedOut | std::views::drop(1)) {
       Drop(older, "that newer logins of their account logged out",
            "newer logins of its account logged it out, and another since");
     }
