@@ -27,7 +27,9 @@ fs::path SetAside(const fs::path& path, std::string_view why) {
   for (int number = 1;; ++number) {
     const fs::path target = fmt::format("{}.{}-{}", path.string(), why, number);
     if (fs::exists(target)) continue;
-    fs::rename(path, target);
+    std::error_code error;
+    fs::rename(path, target, error);
+    if (error) CannotWrite(path.parent_path(), error.value());
     return target;
   }
 }
