@@ -70,6 +70,7 @@ TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
 // on an account of its own.
 TEST_F(ServerTest, ALineThatAClientCausesAgainAndAgainIsCounted) {
   std::string saveCode;
+  int madeUp = 0;
   const struct {
     bool verbose;
     std::function<void()> setUp;
@@ -83,6 +84,12 @@ TEST_F(ServerTest, ALineThatAClientCausesAgainAndAgainIsCounted) {
        },
        "server: RequestC2SGold_Stage is unknown, unsound or comes before a login\n",
        "server: 99 RequestC2SGold_Stage were unknown, unsound or came before a login"},
+      {true, [] {},
+       [&] {
+         game.Handle(session, {static_cast<PacketID>(100'000 + ++madeUp), {}});
+       },
+       "server: message 100001 is unknown, unsound or comes before a login\n",
+       "server: 99 messages of no kind were unknown, unsound or came before a login"},
       {true, [] {}, [&] { Send(RequestC2SGold_StageT{.Stage = 2, .Gold = "-1"}); },
        "server: refused RequestC2SGold_Stage with ErrorAction\n",
        "server: refused 99 RequestC2SGold_Stage with ErrorAction"},
