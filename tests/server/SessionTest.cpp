@@ -95,7 +95,7 @@ TEST_F(ServerTest, ALineThatAClientCausesAgainAndAgainIsCounted) {
        "server: refused 99 RequestC2SGold_Stage with ErrorAction"},
       {false,
        [&] {
-         Snapshot();  // which mails the day's attendance prize, so that a coupon is the next thing to take a uid
+         Snapshot();  // which mails the day's attendance prize
          Edit([](Account& account) { account.lastUid = 1'000'000'000; });
        },
        [&] { Send(RequestCouponUsingT{.Code = "FIRSTDAY"}); },

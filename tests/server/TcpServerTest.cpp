@@ -567,9 +567,9 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
   EXPECT_THAT(text, testing::HasSubstr("refused 2 connections while 1 was open in the last 1 s\n"));
 }
 
-// A count of the lines that requests cause is written once it is due on the server's clock, before the requests that
-// come after are answered: the timer, set when the clock stood still, wakes for it at the first request that finds it
-// due. The third request that finds it due is answered after the server has passed its timers twice.
+// A count of the lines that requests cause is written once it is due on the server's clock, without waiting out what
+// the timer was set for while the clock stood still: the first request that finds it due wakes the timer at once. The
+// server comes back to its timers before it serves a third request from a client that waits for each answer.
 TEST(TcpServer, ACountIsWrittenOnceItIsDue) {
   std::atomic<int> seconds = 0;
   const ServerLog log;
