@@ -349,7 +349,8 @@ class TcpServer::Listener {
     for (const Admission::Id id : login.toClose) {
       const auto older = m_Connections.find(id);
       if (older == m_Connections.end()) continue;
-      Drop(older->second, "that newer logins of their account logged out",
+      const ConnectionPtr connection = older->second;
+      Drop(connection, "that newer logins of their account logged out",
            "newer logins of its account logged it out, and another since");
     }
   }
@@ -427,8 +428,10 @@ class TcpServer::Listener {
     // What is in flight is let go once the write has been cut short.
     connection->unsent = {};
     Recount(*connection);
-    m_Admission.Closed(connection->id);
-    m_Connections.erase(connection->id);
+    // Its entry may hold the last reference to it.
+    const Admission::Id id = connection->id;
+    m_Admission.Closed(id);
+    m_Connections.erase(id);
   }
 
   const Limits m_Limits;
