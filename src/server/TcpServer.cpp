@@ -392,6 +392,9 @@ class TcpServer::Listener {
   void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
     Log(std::string("server: dropped {0} connections ").append(which),
         Format("server: dropped {0}: {1}", Describe(connection->peer), reason));
+    // At once, with a reset: the system then keeps nothing of it, which a flood of connections would make costly.
+    asio::error_code ignored;
+    connection->socket.set_option(asio::socket_base::linger(true, 0), ignored);
     Close(connection);
   }
 
