@@ -176,6 +176,23 @@ class Peer {
     return false;
   }
 
+  // The server's end of the connection, which is in this process too.
+  int ServerEnd() const {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
+    for (int socket = 0; socket < sysconf(_SC_OPEN_MAX); ++socket) {
+      sockaddr_in peer{};
+      size = sizeof peer;
+      if (socket != m_Socket && getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+          peer.sin_port == own.sin_port && peer.sin_addr.s_addr == own.sin_addr.s_addr) {
+        return socket;
+      }
+    }
+    ADD_FAILURE() << "the server's end of the connection is not in this process";
+    return -1;
+  }
+
   // At once, as a client that quits does: with a reset, whatever remains to be read.
   void Leave() {
     const linger now{1, 0};
@@ -474,20 +491,23 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
   holder.NewAccount();
   Peer player(running.Port(), 4096);
   const std::string id = player.NewAccount();
-  // Answers of about 5 MB, more than the systems take up, which the player reads only at the end.
+  // The systems on either side hold only a few kilobytes of the answers, so that the server's write of them stays in
+  // flight.
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(player.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
   Bytes requests;
-  for (int request = 0; request < 2000; ++request) {
+  for (int request = 0; request < 200; ++request) {
     const Bytes frame = Frame(RequestUserInfoT{});
     requests.insert(requests.end(), frame.begin(), frame.end());
   }
   player.Send(requests);
   player.AwaitDelivered();
+  running.Inspect([](GameServer&) {});
   Peer other(running.Port());
   EXPECT_EQ(other.LogIn(id).Result, PacketResult::Success);
-  running.Inspect([](GameServer&) {});
 
   Hold(gate, holder);
-  const Peer newer(running.Port());
+  Peer newer(running.Port());
   constexpr int kRequests = 4;
   Bytes turn =
       Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
@@ -498,6 +518,8 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
   player.Send(turn);
   player.AwaitDelivered();
   gate.Open();
+  // The newer connection is judged after the player, which reads nothing until then, so that its write stays in flight.
+  EXPECT_TRUE(newer.AwaitHangUp());
 
   EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
   for (int request = 0; request < kRequests; ++request) {
