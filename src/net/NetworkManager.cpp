@@ -109,7 +109,10 @@ void NetworkManager::AccountLink() {
 
 engine::Task NetworkManager::GoogleAcountLink() {
   PlayerMgr& player = PlayerMgr::Inst();
-  player.GooglePlayInit(true);
+  // Not a sign-in for login: the identifier is kept once the server has linked it, and until then the account is
+  // known by its guest identity only. A request lost with the connection would else leave the game logging in by an
+  // identifier that the server has never heard of.
+  player.GooglePlayInit(false);
   while (!player.IsGoogleLogin()) {
     // A later sign-in, made for another reason, must not link the account.
     if (!engine::GamesService::Inst().IsSigningIn()) co_return;
