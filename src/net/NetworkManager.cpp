@@ -50,9 +50,10 @@ bool NetworkManager::AnswersInFlight() const {
   return m_GameServer && m_GameServer->InFlight();
 }
 
-// The game sends it in the game scene only.
+// The game sends it in the game scene only, and what it sends into a connection that is already closed is lost
+// although the game has not heard of the close yet.
 bool NetworkManager::SendsPause() const {
-  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo;
+  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo && m_GameServer && m_GameServer->IsOpen();
 }
 
 void NetworkManager::CutConnection() {
