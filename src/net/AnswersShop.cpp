@@ -32,8 +32,8 @@ void AnnounceDelivery() {
                          true);
 }
 
-// These two give false when there is nothing to reveal. A snapshot may have brought the prize before them.
-bool GainHero(int index, int uid) {
+// These two give false when there is nothing to take. A snapshot may have brought the prize before them.
+bool TakeHero(int index, int uid) {
   PlayerMgr& player = PlayerMgr::Inst();
   if (index == 0) return false;
   if (!player.GetHeroCellDataByUID(uid) && !player.SetHeroTeam(uid, index, 1, 0, 0)) {
@@ -42,13 +42,12 @@ bool GainHero(int index, int uid) {
   }
   CNGUIManager::GetInstance().SetHeroTabNewIcon(true);
   CNGUIManager::GetInstance().SettingSoldierBarrackNewIcon(true);
-  player.OpenGetHeroPopUp(index, true);
   player.RefreshHaveHero(index);
   if (const auto heroes = Window<CGUI_HeroWin>()) heroes->SetBarrackLimitLabel();
   return true;
 }
 
-bool GainItem(int index, int uid) {
+bool TakeItem(int index, int uid) {
   PlayerMgr& player = PlayerMgr::Inst();
   const auto* item = DBMgr::Inst().Get<DBItem>(index);
   if (!item || Count(player.List_ItemStorage) >= kMostStoredItems) {
@@ -57,10 +56,13 @@ bool GainItem(int index, int uid) {
   }
   if (player.ItemRecords(uid).empty()) player.SetItem(eItemListType::Storage, uid, index, 0);
   if (item->SetNum != 0) player.SettingSetItemInfo(item->SetNum);
-  player.OpenGetHeroPopUp(index, false);
   player.RefreshHaveItem(index);
   if (const auto items = Window<CGUI_ItemWin>()) items->TopGroupDataSetting();
   return true;
+}
+
+void GainHero(int index, int uid) {
+  if (TakeHero(index, uid)) PlayerMgr::Inst().OpenGetHeroPopUp(index, true);
 }
 
 // For a draw that brings no reveal, whose closing would have ended it.
@@ -74,16 +76,19 @@ bool RefusedDraw(PacketResult result) {
   return true;
 }
 
-// The prize is what the kind of draw says when the animation is over.
+// The prize is what the kind of draw says. It is the player's with the answer, whether or not the window is still
+// open; only its reveal waits for the animation.
 void PlayDraw(int gaugePoints, int index, int uid, bool mayBeItem) {
-  PlayerMgr::Inst().BravePoint = gaugePoints;
+  PlayerMgr& player = PlayerMgr::Inst();
+  player.BravePoint = gaugePoints;
   CNGUIManager::GetInstance().RefreshUIBraveGachaPoint();
+  const auto kind = static_cast<GachaKind>(player.PvpBraveGachaBuyCheck);
+  const bool isHero = kind == GachaKind::Hero || kind == GachaKind::PremiumHero;
+  const bool won = isHero ? TakeHero(index, uid) : mayBeItem && kind == GachaKind::Item && TakeItem(index, uid);
   if (const auto gacha = Window<CGUI_GachaWin>()) gacha->PlayGachaAni();
   engine::Tween::Delay(kSecondsToPrize, [=] {
-    const auto kind = static_cast<GachaKind>(PlayerMgr::Inst().PvpBraveGachaBuyCheck);
-    const bool isHero = kind == GachaKind::Hero || kind == GachaKind::PremiumHero;
-    const bool revealed = isHero ? GainHero(index, uid) : mayBeItem && kind == GachaKind::Item && GainItem(index, uid);
-    if (!revealed) AbandonDraw();
+    if (!won) return AbandonDraw();
+    PlayerMgr::Inst().OpenGetHeroPopUp(index, isHero);
   }).RealTime();
 }
 

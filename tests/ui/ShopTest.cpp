@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "app/CNGUIManager.h"
 #include "data/DBMgr.h"
 #include "data/ShopRecords.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/widgets/Widgets.h"
 #include "net/Answers.h"
+#include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "protocol/Shop_generated.h"
@@ -34,6 +37,19 @@ class ShopSlow : public PlayTest {
     ReceiveBuffer buffer;
     buffer.DataReceive(Frame(message));
     AllAnswers().Dispatch(buffer.TakePacket());
+  }
+
+  // Runs `before` once, just ahead of the game's handling of the next answer of that kind.
+  static void BeforeAnswer(PacketID kind, std::function<void()> before) {
+    const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
+    service->AppCallbackOnPacket = [=, deliver = service->AppCallbackOnPacket,
+                                    due = true](const Packet& packet) mutable {
+      if (due && packet.ID == kind) {
+        due = false;
+        before();
+      }
+      deliver(packet);
+    };
   }
 };
 
@@ -150,13 +166,27 @@ TEST_F(ShopSlow, ADrawThatBringsNothingFreesTheButtons) {
   NetworkManager::Inst().CutConnection();
   Play("tap Char_Premium_Btn_dia\n wait 10\n expect heroes == 16");
 
-  Play("tap Item_Btn_dia\n wait 0.5");
-  player.PvpBraveGachaBuyCheck = 3;
-  Play("wait 2\n expect items == 6\n tap Char_Btn_dia\n until heroes == 17 3\n back");
+  // The answer finds the draw of no kind.
+  BeforeAnswer(PacketID::ResponseBuyInCourageShop, [&player] { player.PvpBraveGachaBuyCheck = 3; });
+  Play("tap Item_Btn_dia\n wait 2.5\n expect items == 6\n tap Char_Btn_dia\n until heroes == 17 3\n back");
 
   player.PvpBraveGachaBuyCheck = 0;
   Answer(ResponseBuyInCourageShopT{.ProductID = 9999, .NewUID = 500});
   Play("wait 2\n expect items == 6");
+}
+
+// The player may close the window while the machine still turns, before the answer or after it.
+TEST_F(ShopSlow, ADrawnHeroIsThePlayersAsSoonAsTheAnswerComesWithTheWindowClosed) {
+  Enter("late");
+  OpenWindow<CGUI_GachaWin>();
+  Play("wait 0.5");
+  BeforeAnswer(PacketID::ResponseBuyInCourageShop, [] { Window<CGUI_GachaWin>()->Close(); });
+  Play("tap Char_Btn_dia\n wait 0.1\n expect hidden Gacha_Win\n expect heroes == 17\n expect mismatches == 0");
+  Play("until shown HeroGetPopUp_Win 3\n tap HeroGetPopUp_Close_Btn");
+
+  OpenWindow<CGUI_GachaWin>();
+  Play("wait 0.5\n tap Char_Btn_dia\n wait 0.1\n tap Gacha_Win_CloseBtn\n expect heroes == 18\n expect mismatches == 0");
+  Play("until shown HeroGetPopUp_Win 3\n expect heroes == 18");
 }
 
 TEST_F(ShopSlow, AVideoPaysOnceAndAFailedLoadIsRetriedLater) {
