@@ -101,12 +101,9 @@ constexpr FigureBound kBounds[] = {
     {"ResponseRevival", "Level", 0, kMostRebirthLevel},
     {"", "Stage", 0, kMostCountOfPlay},
     {"", "HighStage", 0, kMostCountOfPlay},
-    {"", "BeforeStage", 0, kMostCountOfPlay},
-    {"", "AfterStage", 0, kMostCountOfPlay},
     {"", "AutoAlba", 0, kMostInt},
     {"", "AutoAlbaID", 0, kMostInt},
     {"Data_Alba", "Level", 0, kMostInt},
-    {"ResponseAlbaLvUpdate", "Level", 0, kMostInt},
 };
 
 const FigureBound* BoundOf(const NetCommon::Figure& figure) {
