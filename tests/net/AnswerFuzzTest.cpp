@@ -259,6 +259,7 @@ class ExtremeAnswers {
 
   // Delivers the kind, changed, and returns once the game has taken it. Notices come only whole.
   void Deliver(PacketID kind, Turn turn) {
+    if (turn.source == Source::Owned) Restock();
     Intercept();
     m_Kind = kind;
     m_Turn = turn;
@@ -280,6 +281,14 @@ class ExtremeAnswers {
   std::map<PacketID, std::set<std::string>> most, least;
 
  private:
+  // Takes the records again as the server keeps them, once answers have sold them or put one in place of all.
+  void Restock() {
+    const PlayerMgr& player = PlayerMgr::Inst();
+    if (player.HeroTeamTotal.size() > 1 && player.ItemStorageTotal.size() > 1) return;
+    NetworkManager::Inst().RequestUserInfo();
+    m_Driver.WaitUntil([] { return !NetworkManager::Inst().AnswersInFlight(); }, 30);
+  }
+
   // A start from the title sets the game's own handler again.
   void Intercept() {
     NetUnityService::PacketHandler& handler = Service()->AppCallbackOnPacket;

@@ -9,17 +9,21 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CNGUIManager.h"
 #include "base/BigInteger.h"
 #include "base/Format.h"
 #include "core/Constant.h"
+#include "core/Util.h"
 #include "data/MagicRules.h"
 #include "data/PlayBounds.h"
+#include "engine/widgets/Label.h"
 #include "player/AdventureManager.h"
 #include "player/HeroCellData.h"
 #include "player/ItemCellData.h"
 #include "player/MagicCellData.h"
 #include "player/PlayerMgr.h"
 #include "player/QuestCellData.h"
+#include "ui/modes/CGUI_PVPWin.h"
 #include "ui/modes/LeagueCellData.h"
 
 // Each figure beyond what play brings, with its value; empty when all are within.
@@ -56,8 +60,9 @@ inline std::vector<std::string> FiguresBeyondPlay() {
   within("rebirth level", player.RebirthLevel(), 0, kMostCountOfPlay);
   within("rebirth medal bonus", player.RebirthMedalBuff(), 0, Constant::RebirthMedalPlusMax);
   within("rebirths", player.RebirthCount(), 0, kMostCountOfPlay);
-  within("stage", player.Stage(), 0, kMostCountOfPlay);
-  within("highest stage", player.MaxRebirthStage(), 0, kMostCountOfPlay);
+  // Play goes on climbing from the most that an answer brings.
+  within("stage", player.Stage(), 0, 2 * int64_t{kMostCountOfPlay});
+  within("highest stage", player.MaxRebirthStage(), 0, 2 * int64_t{kMostCountOfPlay});
   within("automatic jobs", player.AutoQuestIndex(), 0, kMostInt);
   for (const auto& job : player.Quest) within("job level", job->UpgradeLevel, 0, kMostInt);
 
@@ -107,6 +112,16 @@ inline std::vector<std::string> FiguresBeyondPlay() {
     within("record's courage", row->DefenseBrave, 0, kMostInt);
     within("record's score gained", row->DefensePoint, -std::ranges::max(Constant::PVP_Defense_Failue_Penalty),
            std::ranges::max(Constant::PVP_Defense_Reward_Score));
+  }
+  // The season's rewards, which only the league's popup keeps.
+  if (const auto league = Window<CGUI_PVPWin>()) {
+    for (const auto& [label, most] : {std::pair{"RewardPopup_Default_Dia", kMostInt},
+                                      {"RewardPopup_Rank_Dia", kMostInt},
+                                      {"RewardPopup_Default_Brave", kMostLong},
+                                      {"RewardPopup_Rank_Brave", kMostLong}}) {
+      const auto shown = Util::TryParseBigInteger(league->MemWin->Find<engine::Label>(label)->Text());
+      if (shown) within(label, *shown, 0, most);
+    }
   }
   return beyond;
 }
