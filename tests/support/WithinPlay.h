@@ -10,6 +10,7 @@
 #include "data/PlayBounds.h"
 #include "player/HeroCellData.h"
 #include "player/PlayerMgr.h"
+#include "ui/modes/LeagueCellData.h"
 
 // Each figure beyond what play brings, with its value; empty when all are within.
 inline std::vector<std::string> FiguresBeyondPlay() {
@@ -24,6 +25,17 @@ inline std::vector<std::string> FiguresBeyondPlay() {
   within("waiting slots", player.SlotTeamCount, 0, Constant::MaxHeroTeam);
   within("rebirth level", player.RebirthLevel(), 0, kMostCountOfPlay);
   within("rebirth medal bonus", player.RebirthMedalBuff(), 0, Constant::RebirthMedalPlusMax);
+  // Amounts that answers carry as text, which may well be too long to show.
+  const BigInteger mostAmount = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
+  const auto amount = [&](std::string_view name, const BigInteger& value) {
+    if (value >= 0 && value <= mostAmount) return;
+    const std::string text = value.ToString();
+    beyond.push_back(text.size() <= 24 ? Format("{0} {1}", name, text)
+                                       : Format("{0} {1}... of {2} characters", name, text.substr(0, 12), text.size()));
+  };
+  amount("gold", player.Gold());
+  amount("medals", player.Medal());
+  for (const auto& row : player.ListRanking) amount("ranking score", row->RankingValue);
   for (const HeroPtr& hero : player.HeroTeamTotal) {
     within("gold level", hero->Level, 1, kMostGoldLevel);
     within("medal level", hero->MedalLevel, 0, Constant::MaxSoldierMedalLevel);
