@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "data/PlayBounds.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
@@ -190,21 +192,37 @@ TEST(AnswerBounds, WriteTheRestOfAnAnswerWhoseTextIsCutAsItWas) {
   }
   EXPECT_EQ(cut.RankingSet[0]->Score, std::string(kMostDigitsOfPlay, '9'));
   EXPECT_EQ(cut.RankingSet[1]->Score, "12");
+}
 
-  // Every number that was present stays so, though all are at their default.
-  Packet whole = WholeMessage::Of(PacketID::ResponseLogin);
-  ForEachTextFigure(whole.ID, whole.Message, [](const TextFigure& figure) { figure.Set("-1"); });
-  const auto numbers = [](const Packet& packet) {
-    std::vector<std::pair<std::string, int64_t>> numbers;
+// Every kind whole, each number at the most of its type, or at its default, and each text set to a longer one.
+TEST(AnswerBounds, WriteEveryKindAgainWithAllButItsTextsAsTheyWere) {
+  const auto read = [](const Packet& packet) {
+    std::vector<std::string> fields;
     ForEachFigure(packet.ID, packet.Message, [&](const Figure& figure) {
-      numbers.emplace_back(std::string(figure.Table) + "." + std::string(figure.Field), figure.Value());
+      fields.push_back(Format("{0}.{1} {2}", figure.Table, figure.Field, figure.Value()));
     });
-    return numbers;
+    ForEachTextFigure(packet.ID, std::span<const uint8_t>(packet.Message), [&](const TextFigure& figure) {
+      fields.push_back(Format("{0}.{1} \"{2}\"", figure.Table, figure.Field, figure.Value()));
+    });
+    return fields;
   };
-  const std::optional<Packet> within = WithinBounds(whole);
-  ASSERT_TRUE(within);
-  ASSERT_TRUE(Verify(within->ID, within->Message));
-  EXPECT_EQ(numbers(*within), numbers(whole));
+  for (const PacketID id : EnumValuesPacketID()) {
+    if (!WholeMessage::ObjectOf(id)) continue;
+    SCOPED_TRACE(EnumNamePacketID(id));
+    for (const bool most : {true, false}) {
+      Packet packet = WholeMessage::Of(id);
+      ForEachFigure(id, packet.Message, [&](const Figure& figure) { figure.Set(most ? figure.Most() : 0); });
+      std::vector<std::string> expected = read(packet);
+      for (std::string& field : expected) field = Text::Replace(field, "\"1\"", "\"-12345\"");
+      ForEachTextFigure(id, packet.Message, [](const TextFigure& figure) { figure.Set("-12345"); });
+      ASSERT_TRUE(Verify(id, packet.Message));
+      EXPECT_EQ(read(packet), expected);
+    }
+  }
+  // The copy writes tables, texts, numbers and vectors of them, and no structs.
+  for (const reflection::Object* object : *WholeMessage::Schema().objects()) {
+    EXPECT_FALSE(object->is_struct()) << object->name()->str();
+  }
 }
 
 // The real game, whose answers of one kind get one figure changed on their way in.
