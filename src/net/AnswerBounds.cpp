@@ -102,12 +102,9 @@ constexpr FigureBound kBounds[] = {
     {"ResponseRevival", "Level", 0, kMostRebirthLevel},
     {"", "Stage", 0, kMostCountOfPlay},
     {"", "HighStage", 0, kMostCountOfPlay},
-    {"", "BeforeStage", 0, kMostCountOfPlay},
-    {"", "AfterStage", 0, kMostCountOfPlay},
     {"", "AutoAlba", 0, kMostInt},
     {"", "AutoAlbaID", 0, kMostInt},
     {"Data_Alba", "Level", 0, kMostInt},
-    {"ResponseAlbaLvUpdate", "Level", 0, kMostInt},
 };
 
 // Every amount that answers and notices carry as text. The requests' texts are the game's own.

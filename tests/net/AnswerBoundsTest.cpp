@@ -9,6 +9,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/PlayBounds.h"
+#include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
 #include "protocol/Account_generated.h"
@@ -54,10 +55,18 @@ constexpr int kMost = std::numeric_limits<int>::max();
 constexpr int64_t kLeastLong = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMostLong = std::numeric_limits<int64_t>::max();
 
-TEST(AnswerBounds, NameFieldsOfTheSchema) {
+// A bound that only messages without a handler carry, or those that only the game sends, guards nothing.
+TEST(AnswerBounds, NameFieldsThatAHandlerReads) {
   for (const FigureBound& bound : FigureBounds()) {
     EXPECT_TRUE(IsField(bound.table, bound.field)) << bound.table << "." << bound.field;
     EXPECT_LE(bound.least, bound.most) << bound.field;
+    const bool read = std::ranges::any_of(EnumValuesPacketID(), [&](PacketID kind) {
+      return AllAnswers().Handles(kind) && std::ranges::any_of(WholeMessage::FiguresOf(kind), [&](std::string_view at) {
+               const size_t dot = at.find('.');
+               return at.substr(dot + 1) == bound.field && (bound.table.empty() || at.substr(0, dot) == bound.table);
+             });
+    });
+    EXPECT_TRUE(read) << bound.table << "." << bound.field << " is in no message that the game reads";
   }
 }
 

@@ -18,10 +18,18 @@
 #include "base/Faults.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "data/HeroRecords.h"
+#include "data/ItemRecords.h"
+#include "data/ProgressRecords.h"
 #include "engine/widgets/Label.h"
 #include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
+#include "player/HeroCellData.h"
+#include "player/ItemCellData.h"
+#include "player/MagicCellData.h"
+#include "player/PlayerMgr.h"
+#include "player/QuestCellData.h"
 #include "protocol/Figures.h"
 #include "protocol/Messages.h"
 #include "support/PlayTest.h"
@@ -207,15 +215,41 @@ std::set<std::string> FiguresToSet(PacketID kind) {
 }
 
 // How a kind is changed: every figure at the most of its type, or at the least; in a whole message, or in the
-// server's own answer, where the figures that name a record keep their value so that the record is found.
+// server's own answer, where the figures that name a record keep their value so that the record is found; or in a
+// whole message that names the player's own records, so that the handlers find what to change.
+enum class Source { Whole, Real, Owned };
 struct Turn {
   bool most;
-  bool real;
+  Source source;
 };
-constexpr Turn kTurns[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+constexpr std::string_view kSourceNames[] = {", whole,", ", the server's own,", ", naming the player's records,"};
+constexpr Turn kTurns[] = {{true, Source::Whole}, {false, Source::Whole}, {true, Source::Real},
+                           {false, Source::Real}, {true, Source::Owned},  {false, Source::Owned}};
 
 bool NamesARecord(std::string_view field) {
   return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
+}
+
+// The number of a record that the player has, for a field that names one of its kind: the first hero, item, magic
+// and job, the medal buff, and a stock of tickets of either kind.
+std::optional<int64_t> OwnedRecord(std::string_view table, std::string_view field, bool most) {
+  const PlayerMgr& player = PlayerMgr::Inst();
+  const HeroPtr hero = player.HeroTeamTotal.empty() ? nullptr : player.HeroTeamTotal.front();
+  const ItemPtr item = player.ItemStorageTotal.empty() ? nullptr : player.ItemStorageTotal.front();
+  const auto magic = std::ranges::find_if(player.Magic, [](const auto& magic) { return magic->isHaveMagic; });
+  if (hero && (field.ends_with("HeroUID") || field == "HeroPK" || field == "NewUID")) return hero->UID;
+  if (hero && field == "HeroID") return hero->DB->Index;
+  if (item && (field.ends_with("ItemUID") || field == "ItemUid")) return item->UID;
+  if (item && field == "ItemID") return item->DB->Index;
+  if (magic != player.Magic.end() && field == "MagicID") return (*magic)->db->Index;
+  if (field == "BuffID") return 1;
+  if (!player.Quest.empty() && (table == "Data_Alba" || table == "ResponseAutoAlba" || field == "AutoAlbaID")) {
+    return player.Quest.front()->DB->Index;
+  }
+  if (table == "Data_Own") {
+    return static_cast<int64_t>(most ? NetCommon::OwnType::Pvp : NetCommon::OwnType::ChallengeDungeon);
+  }
+  return std::nullopt;
 }
 
 // Answers and notices with their figures at the extremes. A whole one has every field of the schema present, those
@@ -244,10 +278,11 @@ class ExtremeAnswers {
     m_Driver.Wait(0.5);
   }
 
-  // Delivers the kind whole, with every amount that it carries as text at `text` and its numbers as they are.
+  // Delivers the kind whole, naming the player's records, with every amount that it carries as text at `text` and its
+  // other numbers as they are.
   void DeliverText(PacketID kind, const std::string& text) {
     m_Text = text;
-    Deliver(kind, {.most = false, .real = false});
+    Deliver(kind, {.most = false, .source = Source::Owned});
     m_Text.reset();
   }
 
@@ -268,7 +303,7 @@ class ExtremeAnswers {
   struct InPlace {
     void operator()(const Packet& arrived) const {
       if (answers->m_Kind != arrived.ID || !NetCommon::Verify(arrived.ID, arrived.Message)) return deliver(arrived);
-      deliver(answers->Changed(answers->m_Turn.real ? arrived : WholeMessage::Of(arrived.ID)));
+      deliver(answers->Changed(answers->m_Turn.source == Source::Real ? arrived : WholeMessage::Of(arrived.ID)));
     }
     ExtremeAnswers* answers;
     NetUnityService::PacketHandler deliver;
@@ -279,21 +314,33 @@ class ExtremeAnswers {
     std::set<std::string> set;
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
       if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
-      if (m_Turn.real && NamesARecord(figure.Field)) return;
+      const bool names = NamesARecord(figure.Field);
+      if (m_Turn.source == Source::Real && names) return;
+      if (m_Turn.source == Source::Owned && names) {
+        if (const auto owned = OwnedRecord(figure.Table, figure.Field, m_Turn.most)) return figure.Set(*owned);
+      }
       figure.Set(m_Turn.most ? figure.Most() : figure.Least());
       set.insert(std::string(figure.Table) + "." + std::string(figure.Field));
     });
-    if (!m_Turn.real) (m_Turn.most ? most : least)[packet.ID].merge(set);
+    // What a kind without a handler carries is not read, so it does not count as reached.
+    if (m_Turn.source == Source::Whole && AllAnswers().Handles(packet.ID)) {
+      (m_Turn.most ? most : least)[packet.ID].merge(set);
+    }
     m_Kind.reset();
     return packet;
   }
 
   Packet WithText(Packet packet) {
+    NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
+      if (!NamesARecord(figure.Field)) return;
+      if (const auto owned = OwnedRecord(figure.Table, figure.Field, false)) figure.Set(*owned);
+    });
+    const bool read = AllAnswers().Handles(packet.ID);
     NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
       const std::string name = std::string(figure.Table) + "." + std::string(figure.Field);
       if (!WholeMessage::Amounts().contains(name)) return;
       figure.Set(*m_Text);
-      texts[*m_Text].insert(name);
+      if (read) texts[*m_Text].insert(name);
     });
     m_Kind.reset();
     return packet;
@@ -363,6 +410,11 @@ const std::vector<Readers>& AllReaders() {
 
 // The messages that only the game sends.
 constexpr PacketID kSentByTheGame[] = {PacketID::NotifyC2SGold_Stage, PacketID::NotifyOffline_Stage};
+
+// Answers that the game asks for and reads nothing of, since it has counted their figures itself. They stay listed
+// with the window that asks, and a handler added for one has to take it off here.
+constexpr PacketID kNotRead[] = {PacketID::ResponseAlbaLvUpdate, PacketID::ResponsePickRandomItem,
+                                 PacketID::ResponseBuyDungeonTicket};
 
 // Every kind of answer and notice whose schema has figures, by name.
 std::set<std::string_view> KindsWithFigures() {
@@ -488,10 +540,10 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
     for (const Turn turn : kTurns) {
       for (const PacketID kind : readers.kinds) {
         if (kind == readers.kinds.front() || !NetworkManager::InGameScene()) Open(readers);
-        if (turn.real && !NetCommon::IsResponse(kind)) continue;
+        if (turn.source == Source::Real && !NetCommon::IsResponse(kind)) continue;
         answers.Deliver(kind, turn);
         EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
-            << EnumNamePacketID(kind) << (turn.real ? ", the server's own," : ", whole,")
+            << EnumNamePacketID(kind) << kSourceNames[static_cast<int>(turn.source)]
             << (turn.most ? " at the most" : " at the least");
       }
     }
@@ -502,8 +554,11 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
   for (const PacketID kind : NetCommon::EnumValuesPacketID()) {
     if (!KindsWithFigures().contains(EnumNamePacketID(kind))) continue;
     SCOPED_TRACE(EnumNamePacketID(kind));
-    EXPECT_EQ(answers.most[kind], FiguresToSet(kind));
-    EXPECT_EQ(answers.least[kind], FiguresToSet(kind));
+    const bool read = std::ranges::find(kNotRead, kind) == std::end(kNotRead);
+    EXPECT_EQ(AllAnswers().Handles(kind), read) << (read ? "no handler reads it" : "read, but marked as not");
+    const std::set<std::string> reached = read ? FiguresToSet(kind) : std::set<std::string>{};
+    EXPECT_EQ(answers.most[kind], reached);
+    EXPECT_EQ(answers.least[kind], reached);
   }
   Play("wait 5");
 }
