@@ -1,13 +1,16 @@
 // Feeds the running game the server's own messages changed at random; its real answers with their figures at the
-// extremes of their types; and every kind of answer and notice whole, each figure at both extremes. None may crash
-// the game or end in a fault.
+// extremes of their types; and every kind of answer and notice whole, each figure at both extremes and each amount
+// carried as text at what no honest server writes. None may crash the game or end in a fault.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 
 #include "app/CGUI_PublicPoupWin.h"
 #include "app/CNGUIManager.h"
@@ -276,9 +279,19 @@ class ExtremeAnswers {
     m_Driver.Wait(0.5);
   }
 
+  // Delivers the kind whole, naming the player's records, with every amount that it carries as text at `text` and its
+  // other numbers as they are.
+  void DeliverText(PacketID kind, const std::string& text) {
+    m_Text = text;
+    Deliver(kind, {.most = false, .source = Source::Owned});
+    m_Text.reset();
+  }
+
   // The figures of each kind, as "Table.Field", that reached the game whole at the most of their type, and at the
   // least.
   std::map<PacketID, std::set<std::string>> most, least;
+  // The amounts carried as text, as "Table.Field", that reached the game with each text.
+  std::map<std::string, std::set<std::string>> texts;
 
  private:
   // Takes the records again as the server keeps them, once answers have sold them or put one in place of all.
@@ -306,6 +319,7 @@ class ExtremeAnswers {
   };
 
   Packet Changed(Packet packet) {
+    if (m_Text) return WithText(std::move(packet));
     std::set<std::string> set;
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
       if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
@@ -325,9 +339,26 @@ class ExtremeAnswers {
     return packet;
   }
 
+  Packet WithText(Packet packet) {
+    NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
+      if (!NamesARecord(figure.Field)) return;
+      if (const auto owned = OwnedRecord(figure.Table, figure.Field, false)) figure.Set(*owned);
+    });
+    const bool read = AllAnswers().Handles(packet.ID);
+    NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
+      const std::string name = std::string(figure.Table) + "." + std::string(figure.Field);
+      if (!WholeMessage::Amounts().contains(name)) return;
+      figure.Set(*m_Text);
+      if (read) texts[*m_Text].insert(name);
+    });
+    m_Kind.reset();
+    return packet;
+  }
+
   playtest::Driver& m_Driver;
   std::optional<PacketID> m_Kind;
   Turn m_Turn{};
+  std::optional<std::string> m_Text;  // while only the amounts carried as text are set
 };
 
 // The kinds that each window reads, with the taps that open it; a kind that no window reads is taken in the game
@@ -538,6 +569,32 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
     EXPECT_EQ(answers.most[kind], reached);
     EXPECT_EQ(answers.least[kind], reached);
   }
+  Play("wait 5");
+}
+
+TEST_F(AnswerFuzzSlow, EveryAmountCarriedAsTextAtItsExtremesStaysWithinPlay) {
+  const std::string extremes[] = {"-" + std::string(40, '9'), std::string(4000, '9'), "12ab", "", "1E+400", "007"};
+  Start({.account = "late"});
+  Play("enter");
+  ExtremeAnswers answers(Driver());
+  std::set<std::string> carried;
+  for (const Readers& readers : AllReaders()) {
+    std::vector<PacketID> kinds;
+    std::ranges::copy_if(readers.kinds, std::back_inserter(kinds),
+                         [](PacketID kind) { return !WholeMessage::AmountsOf(kind).empty(); });
+    for (const std::string& text : extremes) {
+      for (const PacketID kind : kinds) {
+        if (kind == kinds.front() || !NetworkManager::InGameScene()) Open(readers);
+        carried.merge(WholeMessage::AmountsOf(kind));
+        answers.DeliverText(kind, text);
+        EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
+            << EnumNamePacketID(kind) << " with \"" << text.substr(0, 12) << "\", " << text.size() << " characters";
+      }
+    }
+  }
+
+  EXPECT_EQ(carried, WholeMessage::Amounts()) << "an amount that no window is listed for";
+  for (const std::string& text : extremes) EXPECT_EQ(answers.texts[text], carried) << text.substr(0, 12);
   Play("wait 5");
 }
 
