@@ -18,9 +18,11 @@
 #include "base/Faults.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "data/ItemRecords.h"
 #include "data/ProgressRecords.h"
+#include "data/StageRecords.h"
 #include "engine/widgets/Label.h"
 #include "net/Answers.h"
 #include "net/NetUnityService.h"
@@ -230,23 +232,28 @@ bool NamesARecord(std::string_view field) {
   return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
 }
 
-// The number of a record that the player has, for a field that names one of its kind: the first hero, item, magic
-// and job, the medal buff, and a stock of tickets of either kind.
+// The number of a record that the player has, for a field that names one of its kind: the first hero, the item
+// paid for in the most kinds of stone, the first magic and job, the medal buff, the first dungeon, and a stock
+// of tickets of either kind. Nothing for any other field.
 std::optional<int64_t> OwnedRecord(std::string_view table, std::string_view field, bool most) {
   const PlayerMgr& player = PlayerMgr::Inst();
   const HeroPtr hero = player.HeroTeamTotal.empty() ? nullptr : player.HeroTeamTotal.front();
-  const ItemPtr item = player.ItemStorageTotal.empty() ? nullptr : player.ItemStorageTotal.front();
+  const auto stones = [](const ItemPtr& item) {
+    return std::ranges::count(item->DB->ItemSellType, ElementalType::None);
+  };
+  const auto item = std::ranges::min_element(player.ItemStorageTotal, {}, stones);
   const auto magic = std::ranges::find_if(player.Magic, [](const auto& magic) { return magic->isHaveMagic; });
   if (hero && (field.ends_with("HeroUID") || field == "HeroPK" || field == "NewUID")) return hero->UID;
   if (hero && field == "HeroID") return hero->DB->Index;
-  if (item && (field.ends_with("ItemUID") || field == "ItemUid")) return item->UID;
-  if (item && field == "ItemID") return item->DB->Index;
+  if (item != player.ItemStorageTotal.end() && (field.ends_with("ItemUID") || field == "ItemUid")) return (*item)->UID;
+  if (item != player.ItemStorageTotal.end() && field == "ItemID") return (*item)->DB->Index;
   if (magic != player.Magic.end() && field == "MagicID") return (*magic)->db->Index;
   if (field == "BuffID") return 1;
-  if (!player.Quest.empty() && (table == "Data_Alba" || table == "ResponseAutoAlba" || field == "AutoAlbaID")) {
-    return player.Quest.front()->DB->Index;
-  }
-  if (table == "Data_Own") {
+  const bool job = (table == "Data_Alba" && field == "ID") || (table == "ResponseAutoAlba" && field == "Id");
+  if (!player.Quest.empty() && (job || field == "AutoAlbaID")) return player.Quest.front()->DB->Index;
+  const DBTable<DBDungeon>& dungeons = DBMgr::Inst().GetAll<DBDungeon>();
+  if (dungeons.Count() > 0 && table == "ResponseClearDungeon" && field == "StageIndex") return dungeons.begin()->Index;
+  if (table == "Data_Own" && field == "ID") {
     return static_cast<int64_t>(most ? NetCommon::OwnType::Pvp : NetCommon::OwnType::ChallengeDungeon);
   }
   return std::nullopt;
@@ -323,9 +330,8 @@ class ExtremeAnswers {
     std::set<std::string> set;
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
       if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
-      const bool names = NamesARecord(figure.Field);
-      if (m_Turn.source == Source::Real && names) return;
-      if (m_Turn.source == Source::Owned && names) {
+      if (m_Turn.source == Source::Real && NamesARecord(figure.Field)) return;
+      if (m_Turn.source == Source::Owned) {
         if (const auto owned = OwnedRecord(figure.Table, figure.Field, m_Turn.most)) return figure.Set(*owned);
       }
       figure.Set(m_Turn.most ? figure.Most() : figure.Least());
@@ -341,7 +347,6 @@ class ExtremeAnswers {
 
   Packet WithText(Packet packet) {
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
-      if (!NamesARecord(figure.Field)) return;
       if (const auto owned = OwnedRecord(figure.Table, figure.Field, false)) figure.Set(*owned);
     });
     const bool read = AllAnswers().Handles(packet.ID);
