@@ -286,8 +286,7 @@ class ExtremeAnswers {
     m_Driver.Wait(0.5);
   }
 
-  // Delivers the kind whole, naming the player's records, with every amount that it carries as text at `text` and its
-  // other numbers as they are.
+  // Delivers the kind whole, naming the player's records, with every amount that it carries as text at `text`.
   void DeliverText(PacketID kind, const std::string& text) {
     m_Text = text;
     Deliver(kind, {.most = false, .source = Source::Owned});
@@ -345,9 +344,11 @@ class ExtremeAnswers {
     return packet;
   }
 
+  // The other numbers are 1, which makes a kind of reward name the first kind, gold, where 0 would name none.
   Packet WithText(Packet packet) {
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
-      if (const auto owned = OwnedRecord(figure.Table, figure.Field, false)) figure.Set(*owned);
+      if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
+      figure.Set(OwnedRecord(figure.Table, figure.Field, false).value_or(1));
     });
     const bool read = AllAnswers().Handles(packet.ID);
     NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
