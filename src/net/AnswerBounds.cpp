@@ -45,7 +45,6 @@ constexpr FigureBound kBounds[] = {
     {"Data_Magic", "Level", 1, kMaxMagicLevel},
     {"Data_PvpMagic", "Level", 1, kMaxMagicLevel},
     {"ResponseReinforceMagic", "Level", 1, kMaxMagicLevel},
-    {"", "MagicSlotAmount", 0, Constant::MagicTopSlotCnt},
     {"ResponseBuyMagicSlot", "SlotAmount", 0, Constant::MagicTopSlotCnt},
     {"Data_Buff", "Level", 0, kMostBuffLevel},
     {"ResponseBuyBuff", "Level", 0, kMostBuffLevel},
