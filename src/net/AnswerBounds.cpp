@@ -100,7 +100,6 @@ constexpr FigureBound kBounds[] = {
     {"", "Stage", 0, kMostCountOfPlay},
     {"", "HighStage", 0, kMostCountOfPlay},
     {"", "AutoAlba", 0, kMostInt},
-    {"", "AutoAlbaID", 0, kMostInt},
     {"Data_Alba", "Level", 0, kMostInt},
 };
 

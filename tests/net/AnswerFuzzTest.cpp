@@ -250,7 +250,7 @@ std::optional<int64_t> OwnedRecord(std::string_view table, std::string_view fiel
   if (magic != player.Magic.end() && field == "MagicID") return (*magic)->db->Index;
   if (field == "BuffID") return 1;
   const bool job = (table == "Data_Alba" && field == "ID") || (table == "ResponseAutoAlba" && field == "Id");
-  if (!player.Quest.empty() && (job || field == "AutoAlbaID")) return player.Quest.front()->DB->Index;
+  if (!player.Quest.empty() && job) return player.Quest.front()->DB->Index;
   const DBTable<DBDungeon>& dungeons = DBMgr::Inst().GetAll<DBDungeon>();
   if (dungeons.Count() > 0 && table == "ResponseClearDungeon" && field == "StageIndex") return dungeons.begin()->Index;
   if (table == "Data_Own" && field == "ID") {
