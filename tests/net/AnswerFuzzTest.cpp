@@ -579,7 +579,8 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
 }
 
 TEST_F(AnswerFuzzSlow, EveryAmountCarriedAsTextAtItsExtremesStaysWithinPlay) {
-  const std::string extremes[] = {"-" + std::string(40, '9'), std::string(4000, '9'), "12ab", "", "1E+400", "007"};
+  // The negative one has more digits than the gold of the account, so that a gain of it would leave less than none.
+  const std::string extremes[] = {"-" + std::string(150, '9'), std::string(4000, '9'), "12ab", "", "1E+400", "007"};
   Start({.account = "late"});
   Play("enter");
   ExtremeAnswers answers(Driver());
