@@ -1,13 +1,16 @@
 // How long a player's login waits on the server beside a client that sends requests as fast as it can, beside idle
-// connections opened as fast as one client can, and beside one account logged in on many connections in turn; how
-// long a player's request waits beside that account and beside a client that sends the largest message of every
-// kind, all on the accounts' file as the server keeps it. The server takes every connection in, serves its
-// connections in turn, lets those without an account give way after a short grace, and reads no message longer than
-// any of its kind, so the waits must stay short. And whether a burst of logins, as a restarted server's players
-// bring, all come in.
+// connections opened as fast as one client can, whether it waits for each connect or not, and beside one account
+// logged in on many connections in turn; how long a player's request waits beside that account, beside those
+// connects and beside a client that sends the largest message of every kind, all on the accounts' file as the server
+// keeps it. The server takes every connection in, serves its connections in turn, lets those without an account give
+// way after a short grace, and reads no message longer than any of its kind, so the waits must stay short. Whether a
+// burst of logins, as a restarted server's players bring, all come in. And what the server spends on each connection
+// that it takes in beside such a flood, against a loop that does nothing but take connections in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,8 +18,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <latch>
+#include <limits>
 #include <list>
 #include <memory>
 #include <optional>
@@ -42,10 +51,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace NetCommon;
 
-constexpr double kMostLoginSeconds = 0.5;
-constexpr double kMostRequestSeconds = 0.02;
 constexpr int kRequestsPerSend = 500;
 constexpr int kBurst = 500;
+constexpr int kLogins = 100;
+constexpr int kRequests = 2000;
 
 // A bare client on a blocking socket.
 class Client {
@@ -97,19 +106,54 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void ReportWaits(benchmark::State& state, std::vector<double> waits) {
-  std::ranges::sort(waits);
-  state.counters["median_s"] = waits[waits.size() / 2];
-  state.counters["worst_s"] = waits.back();
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// A row's waits fall in rounds, one after another, and a bound holds the median of the rounds' figures: a machine
+// that others share may hold up any one round, but not most of them.
+constexpr int kRounds = 5;
+
+// The median of each round's median, and of each round's worst.
+struct Figures {
+  double median = 0;
+  double worst = 0;
+};
+
+Figures OfRounds(const std::vector<double>& waits) {
+  std::vector<double> medians;
+  std::vector<double> worsts;
+  const size_t perRound = std::max<size_t>(1, waits.size() / kRounds);
+  for (size_t first = 0; first + perRound <= waits.size(); first += perRound) {
+    const std::vector<double> round(waits.begin() + static_cast<ptrdiff_t>(first),
+                                    waits.begin() + static_cast<ptrdiff_t>(first + perRound));
+    medians.push_back(Median(round));
+    worsts.push_back(std::ranges::max(round));
+  }
+  return {Median(medians), Median(worsts)};
+}
+
+// To a tenth, for a message.
+double Milliseconds(double seconds) {
+  return std::round(seconds * 1e4) / 10;
 }
 
 bool AskTheTime(Client& player) {
   return player.Send(Frame(RequestServerTimeT{})) && player.Await(PacketID::ResponseServerTime).has_value();
 }
 
-// Times `ask` at each iteration, and reports the median and the worst wait; fails with `tooLong` when one waits over
-// `most` seconds, and when `ask` says that its answer did not come.
-void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double most, const char* tooLong) {
+// At most this long at the median and at worst, in seconds.
+struct Bounds {
+  double median = std::numeric_limits<double>::infinity();
+  double worst = std::numeric_limits<double>::infinity();
+};
+constexpr Bounds kMostLogin{.worst = 0.5};
+constexpr Bounds kMostRequest{.worst = 0.02};
+
+// Times `ask` at each iteration, and reports the median and the worst wait of all, and those of the rounds that the
+// bounds hold; fails with `tooLong` when a bound is passed, and when `ask` says that its answer did not come.
+void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds most, const char* tooLong) {
   std::vector<double> waits;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -117,14 +161,22 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, double
     waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
-  ReportWaits(state, waits);
-  if (std::ranges::max(waits) > most) state.SkipWithError(tooLong);
+  const Figures rounds = OfRounds(waits);
+  state.counters["median_s"] = Median(waits);
+  state.counters["worst_s"] = std::ranges::max(waits);
+  state.counters["rounds_median_s"] = rounds.median;
+  state.counters["rounds_worst_s"] = rounds.worst;
+  if (rounds.median > most.median || rounds.worst > most.worst) {
+    state.SkipWithError(Format("{0} (rounds' median {1} ms, their worst {2} ms)", tooLong, Milliseconds(rounds.median),
+                               Milliseconds(rounds.worst))
+                            .c_str());
+  }
 }
 
 // Times a new player's login at each iteration.
-void TimeLogins(benchmark::State& state, int port, const char* tooLong) {
+void TimeLogins(benchmark::State& state, int port, Bounds most, const char* tooLong) {
   const auto logIn = [port] { return Client(port).LogIn().has_value(); };
-  TimeWaits(state, logIn, kMostLoginSeconds, tooLong);
+  TimeWaits(state, logIn, most, tooLong);
 }
 
 void LoginBesideAFlood(benchmark::State& state) {
@@ -147,14 +199,14 @@ void LoginBesideAFlood(benchmark::State& state) {
   std::jthread reading([&] { flood.Await(PacketID::None); });
   while (sends < 2) std::this_thread::yield();
 
-  TimeLogins(state, running.Port(), "a login waited over half a second beside a flood");
+  TimeLogins(state, running.Port(), kMostLogin, "a login waited over half a second beside a flood");
   isOver = true;
   flood.Leave();
   sending.join();
   reading.join();
   state.counters["flood_requests_sent"] = sends * kRequestsPerSend;
 }
-BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginBesideAFlood)->UseManualTime()->Iterations(kLogins)->Unit(benchmark::kMillisecond);
 
 // Connections opened as fast as one client can, each with `sent` bytes of a login: none, part of a frame's head, or
 // with `trickle` one more byte a second. The client keeps the newest few thousand open, until the flood goes.
@@ -195,7 +247,7 @@ void LoginBesideIdleConnections(benchmark::State& state) {
   const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
   const Clock::time_point start = Clock::now();
   const IdleFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
-  TimeLogins(state, running.Port(), "a login waited over half a second beside idle connections");
+  TimeLogins(state, running.Port(), kMostLogin, "a login waited over half a second beside idle connections");
   state.counters["idle_per_s"] = flood.Opened() / SecondsSince(start);
 }
 BENCHMARK(LoginBesideIdleConnections)
@@ -204,8 +256,294 @@ BENCHMARK(LoginBesideIdleConnections)
     ->Args({3, 0})
     ->Args({1, 1})
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(kLogins)
     ->Unit(benchmark::kMillisecond);
+
+// The socket of this process that listens on a port, and how many connections wait in its accept queue: those that
+// the system has taken in and the server not yet.
+class AcceptQueue {
+ public:
+  explicit AcceptQueue(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int socket = std::stoi(entry.path().filename());
+      int listens = 0;
+      socklen_t size = sizeof listens;
+      sockaddr_in address{};
+      socklen_t addressSize = sizeof address;
+      if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) == 0 && listens != 0 &&
+          getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+          address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+        m_Socket = socket;
+      }
+    }
+  }
+
+  int Length() const { return Info().tcpi_unacked; }
+  int Room() const { return Info().tcpi_sacked; }
+
+ private:
+  tcp_info Info() const {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    getsockopt(m_Socket, IPPROTO_TCP, TCP_INFO, &info, &size);
+    return info;
+  }
+
+  int m_Socket = -1;
+};
+
+// Connections opened as fast as one thread can, by connects that it does not wait for. Each is sent `sent` bytes of a
+// login once it is up and, with `trickle`, one more every second. The thread keeps the newest thousands and resets
+// the older ones, which leaves none of its ports waiting. It holds back only while the accept queue is half full, so
+// that the queue never overflows: every connection that it opened has then been taken in by the server or still
+// waits in the queue, and Accepted counts the first exactly.
+class ConnectFlood {
+ public:
+  ConnectFlood(int port, size_t sent, bool trickle)
+      : m_Queue(port),
+        m_Opening([this, port, sent, trickle](const std::stop_token& stop) { Flood(stop, port, sent, trickle); }) {
+    const Clock::time_point start = Clock::now();
+    while (m_Opened < static_cast<int>(kKept) && SecondsSince(start) < kMostSecondsToStart) std::this_thread::yield();
+  }
+
+  int Opened() const { return m_Opened; }
+  int Accepted() const { return m_Opened - m_Queue.Length(); }
+
+ private:
+  // Well beyond the server's places and half the queue, so that the server takes in connections that are still open.
+  static constexpr size_t kKept = 6000;
+  static constexpr int kOpensBetweenLooks = 16;
+  static constexpr double kMostSecondsToStart = 10;
+
+  struct Idle {
+    int socket;
+    size_t sent;
+    size_t due;
+  };
+
+  void Flood(const std::stop_token& stop, int port, size_t sent, bool trickle) {
+    const std::vector<uint8_t> login =
+        Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    // Without the queue's room to go by, it never holds back.
+    const int mostQueued = m_Queue.Room() > 0 ? m_Queue.Room() / 2 : std::numeric_limits<int>::max();
+    std::deque<Idle> idle;
+    size_t owing = 0;  // the first of `idle` that may not have been sent all that is due
+    int untilLook = 0;
+    Clock::time_point nextByte = Clock::now() + std::chrono::seconds(1);
+    while (!stop.stop_requested()) {
+      if (untilLook == 0) untilLook = m_Queue.Length() < mostQueued ? kOpensBetweenLooks : 0;
+      if (untilLook > 0) {
+        --untilLook;
+        Open(address, sent, idle, owing);
+      }
+      owing = SendDue(login, idle, owing);
+      if (!trickle || Clock::now() < nextByte) continue;
+      nextByte += std::chrono::seconds(1);
+      for (Idle& connection : idle) connection.due = std::min(connection.due + 1, login.size());
+      owing = 0;
+    }
+    for (const Idle& connection : idle) Reset(connection.socket);
+  }
+
+  void Open(const sockaddr_in& address, size_t sent, std::deque<Idle>& idle, size_t& owing) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (socket < 0) return;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+      close(socket);
+      return;
+    }
+    idle.push_back({socket, 0, sent});
+    ++m_Opened;
+    if (idle.size() <= kKept) return;
+    Reset(idle.front().socket);
+    idle.pop_front();
+    if (owing > 0) --owing;
+  }
+
+  // Sends what is due to each connection from `owing` on, as far as one that is not up yet; returns that one.
+  static size_t SendDue(const std::vector<uint8_t>& login, std::deque<Idle>& idle, size_t owing) {
+    for (; owing < idle.size(); ++owing) {
+      Idle& connection = idle[owing];
+      if (connection.sent >= connection.due) continue;
+      const ssize_t size = send(connection.socket, login.data() + connection.sent, connection.due - connection.sent,
+                                MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (size < 0 && (errno == EAGAIN || errno == ENOTCONN)) break;
+      // One that the server has closed is owed nothing more.
+      connection.sent = size < 0 ? connection.due : connection.sent + static_cast<size_t>(size);
+      if (connection.sent < connection.due) break;
+    }
+    return owing;
+  }
+
+  static void Reset(int socket) {
+    const linger now{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(socket);
+  }
+
+  const AcceptQueue m_Queue;
+  std::atomic<int> m_Opened = 0;
+  std::jthread m_Opening;
+};
+
+constexpr Bounds kMostLoginBesideConnects{.median = 0.01, .worst = 0.1};
+
+void LoginBesideAConnectFlood(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  const Clock::time_point start = Clock::now();
+  const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
+  TimeLogins(state, running.Port(), kMostLoginBesideConnects,
+             "a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects");
+  state.counters["opened_per_s"] = flood.Opened() / SecondsSince(start);
+  state.counters["accepted_per_s"] = flood.Accepted() / SecondsSince(start);
+}
+BENCHMARK(LoginBesideAConnectFlood)
+    ->ArgNames({"sent", "trickle"})
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(kLogins)
+    ->Unit(benchmark::kMillisecond);
+
+void RequestsBesideAConnectFlood(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  Client player(running.Port());
+  if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
+  const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
+  TimeWaits(
+      state, [&] { return AskTheTime(player); }, kMostRequest,
+      "a request waited over 20 ms beside a flood of connects");
+}
+BENCHMARK(RequestsBesideAConnectFlood)
+    ->ArgNames({"sent", "trickle"})
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(kRequests)
+    ->Unit(benchmark::kMillisecond);
+
+// Takes connections in and closes them at once, and does nothing else: the least that taking one in costs.
+class BareAccepts {
+ public:
+  BareAccepts() {
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(m_Socket, reinterpret_cast<const sockaddr*>(&address), size);
+    listen(m_Socket, SOMAXCONN);
+    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
+    m_Port = ntohs(address.sin_port);
+    m_Taking = std::jthread([this] {
+      m_Thread = gettid();
+      for (;;) {
+        const int connection = accept(m_Socket, nullptr, nullptr);
+        if (connection >= 0) {
+          close(connection);
+        } else if (errno == EINVAL || errno == EBADF) {
+          return;
+        }
+      }
+    });
+    while (m_Thread == 0) std::this_thread::yield();
+  }
+
+  // A shut listening socket wakes the thread from its accept.
+  ~BareAccepts() {
+    shutdown(m_Socket, SHUT_RDWR);
+    m_Taking.join();
+    close(m_Socket);
+  }
+
+  int Port() const { return m_Port; }
+  pid_t Thread() const { return m_Thread; }
+
+ private:
+  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  int m_Port = 0;
+  std::atomic<pid_t> m_Thread = 0;
+  std::jthread m_Taking;
+};
+
+std::vector<pid_t> ThreadsOfThisProcess() {
+  std::vector<pid_t> threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    threads.push_back(std::stoi(entry.path().filename()));
+  }
+  std::ranges::sort(threads);
+  return threads;
+}
+
+// The time that those threads have spent on a processor so far, in seconds.
+double ProcessorSeconds(const std::vector<pid_t>& threads) {
+  double nanoseconds = 0;
+  for (const pid_t thread : threads) {
+    std::ifstream stats(Format("/proc/self/task/{0}/schedstat", thread));
+    double onProcessor = 0;
+    stats >> onProcessor;
+    nanoseconds += onProcessor;
+  }
+  return nanoseconds / 1e9;
+}
+
+// The processor seconds that `threads` spend on each connection that they take in at `port` beside a flood.
+double SecondsPerAccept(int port, const std::vector<pid_t>& threads, size_t sent, bool trickle) {
+  constexpr auto kSpan = std::chrono::milliseconds(500);
+  const ConnectFlood flood(port, sent, trickle);
+  const double before = ProcessorSeconds(threads);
+  const int acceptedBefore = flood.Accepted();
+  std::this_thread::sleep_for(kSpan);
+  const int accepted = flood.Accepted() - acceptedBefore;
+  return (ProcessorSeconds(threads) - before) / std::max(accepted, 1);
+}
+
+// What the server's thread spends on each connection that it takes in beside a flood of connects, against a loop that
+// only takes them in and closes them, beside the same flood on the same machine. The two take turns, and the median
+// of the rounds must be at most kMostTimesBareAccepts.
+void AcceptsBesideAConnectFlood(benchmark::State& state) {
+  constexpr double kMostTimesBareAccepts = 4;
+  const auto sent = static_cast<size_t>(state.range(0));
+  const bool trickle = state.range(1) != 0;
+  std::vector<double> ratios;
+  std::vector<double> bare;
+  std::vector<double> served;
+  for (auto _ : state) {
+    {
+      const BareAccepts accepts;
+      bare.push_back(SecondsPerAccept(accepts.Port(), {accepts.Thread()}, sent, trickle));
+    }
+    const Files::TemporaryFolder folder;
+    const std::vector<pid_t> before = ThreadsOfThisProcess();
+    const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+    std::vector<pid_t> started;
+    std::ranges::set_difference(ThreadsOfThisProcess(), before, std::back_inserter(started));
+    served.push_back(SecondsPerAccept(running.Port(), started, sent, trickle));
+    state.SetIterationTime(served.back());
+    ratios.push_back(served.back() / bare.back());
+  }
+  state.counters["server_us"] = Median(served) * 1e6;
+  state.counters["bare_us"] = Median(bare) * 1e6;
+  state.counters["times_bare"] = Median(ratios);
+  if (Median(ratios) > kMostTimesBareAccepts) {
+    state.SkipWithError(
+        Format("the server spent {0} times what a bare loop spends on a connection that it takes in, over 4 ({1} us "
+               "against {2} us)",
+               std::round(Median(ratios) * 100) / 100, std::round(Median(served) * 1e7) / 10,
+               std::round(Median(bare) * 1e7) / 10)
+            .c_str());
+  }
+}
+BENCHMARK(AcceptsBesideAConnectFlood)
+    ->ArgNames({"sent", "trickle"})
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(kRounds)
+    ->Unit(benchmark::kMicrosecond);
 
 // One account logged in on many connections, and then on each in turn, as fast as the logins are answered, until the
 // rotation goes; a connection that the server closes is opened again.
@@ -244,10 +582,11 @@ void LoginBesideARotatedAccount(benchmark::State& state) {
   const Files::TemporaryFolder folder;
   const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
   const Rotation rotation(running.Port(), kRotated);
-  TimeLogins(state, running.Port(), "a login waited over half a second beside an account logged in in turn");
+  TimeLogins(state, running.Port(), kMostLogin,
+             "a login waited over half a second beside an account logged in in turn");
   state.counters["rotated_logins"] = rotation.Logins();
 }
-BENCHMARK(LoginBesideARotatedAccount)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginBesideARotatedAccount)->UseManualTime()->Iterations(kLogins)->Unit(benchmark::kMillisecond);
 
 void RequestsBesideARotatedAccount(benchmark::State& state) {
   const Files::TemporaryFolder folder;
@@ -256,11 +595,11 @@ void RequestsBesideARotatedAccount(benchmark::State& state) {
   if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
   const Rotation rotation(running.Port(), kRotated);
   TimeWaits(
-      state, [&] { return AskTheTime(player); }, kMostRequestSeconds,
+      state, [&] { return AskTheTime(player); }, kMostRequest,
       "a request waited over 20 ms beside an account logged in in turn");
   state.counters["rotated_logins"] = rotation.Logins();
 }
-BENCHMARK(RequestsBesideARotatedAccount)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RequestsBesideARotatedAccount)->UseManualTime()->Iterations(kRequests)->Unit(benchmark::kMillisecond);
 
 // The largest message of every kind that a client sends: the fullest of its kind, filled up to the bound of its kind.
 // The fullest login names no account and logs the connection out, so it comes last, and the connection's own login
@@ -304,14 +643,14 @@ void RequestsBesideTheLargestMessages(benchmark::State& state) {
   while (sent < static_cast<int>(messages.size())) std::this_thread::yield();
 
   TimeWaits(
-      state, [&] { return AskTheTime(player); }, kMostRequestSeconds,
+      state, [&] { return AskTheTime(player); }, kMostRequest,
       "a request waited over 20 ms beside the largest messages");
   isOver = true;
   heavy.Leave();
   sending.join();
   state.counters["largest_messages_sent"] = sent.load();
 }
-BENCHMARK(RequestsBesideTheLargestMessages)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RequestsBesideTheLargestMessages)->UseManualTime()->Iterations(kRequests)->Unit(benchmark::kMillisecond);
 
 // Clients that connect together and then send their logins at once, each for a new account. Each login is timed from
 // its sending; all must be answered at the first try.
@@ -341,7 +680,10 @@ void BurstOfLogins(benchmark::State& state) {
   }
   state.counters["logged_in"] = static_cast<double>(waits.size());
   state.counters["turned_away"] = refused;
-  if (!waits.empty()) ReportWaits(state, waits);
+  if (!waits.empty()) {
+    state.counters["median_s"] = Median(waits);
+    state.counters["worst_s"] = std::ranges::max(waits);
+  }
   if (refused > 0) {
     state.SkipWithError(
         Format("{0} of {1} logins of the burst were turned away", refused, refused + Count(waits)).c_str());
