@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "core/Constant.h"
 #include "core/Debug.h"
 #include "data/MagicRules.h"
@@ -44,7 +45,6 @@ constexpr FigureBound kBounds[] = {
     {"Data_Magic", "Level", 1, kMaxMagicLevel},
     {"Data_PvpMagic", "Level", 1, kMaxMagicLevel},
     {"ResponseReinforceMagic", "Level", 1, kMaxMagicLevel},
-    {"", "MagicSlotAmount", 0, Constant::MagicTopSlotCnt},
     {"ResponseBuyMagicSlot", "SlotAmount", 0, Constant::MagicTopSlotCnt},
     {"Data_Buff", "Level", 0, kMostBuffLevel},
     {"ResponseBuyBuff", "Level", 0, kMostBuffLevel},
@@ -52,9 +52,7 @@ constexpr FigureBound kBounds[] = {
     {"Data_PvpRank", "Score", 0, kMostCountOfPlay},
     {"Data_PvpRankDetail", "Score", 0, kMostCountOfPlay},
     {"Data_PvpRecord", "Score", 0, kMostCountOfPlay},
-    {"Data_PvpSeasonReward", "Score", 0, kMostCountOfPlay},
     {"ResponsePvpInfo", "Score", 0, kMostCountOfPlay},
-    {"ResponsePvpStart", "Score", 0, kMostCountOfPlay},
     {"", "RemainScore", 0, kMostCountOfPlay},
     {"", "PlusScore", -std::ranges::max(Constant::PVP_Defense_Failue_Penalty),
      std::ranges::max(Constant::PVP_Defense_Reward_Score)},
@@ -101,24 +99,67 @@ constexpr FigureBound kBounds[] = {
     {"ResponseRevival", "Level", 0, kMostRebirthLevel},
     {"", "Stage", 0, kMostCountOfPlay},
     {"", "HighStage", 0, kMostCountOfPlay},
-    {"", "BeforeStage", 0, kMostCountOfPlay},
-    {"", "AfterStage", 0, kMostCountOfPlay},
     {"", "AutoAlba", 0, kMostInt},
-    {"", "AutoAlbaID", 0, kMostInt},
     {"Data_Alba", "Level", 0, kMostInt},
-    {"ResponseAlbaLvUpdate", "Level", 0, kMostInt},
 };
 
-const FigureBound* BoundOf(const NetCommon::Figure& figure) {
-  const auto* bound = std::ranges::find_if(kBounds, [&](const FigureBound& bound) {
+// Every amount that answers and notices carry as text. The requests' texts are the game's own.
+constexpr TextBound kTextBounds[] = {
+    {"Data_Money", "Gold", kMostDigitsOfPlay},
+    {"", "Medal", kMostDigitsOfPlay},
+    {"", "RemainMedal", kMostDigitsOfPlay},
+    // Gains: the game stops its gold at the most, so a gain at the most leaves no more than that.
+    {"", "PlusGold", kMostDigitsOfPlay},
+    {"", "AddedGold", kMostDigitsOfPlay},
+    {"Data_RankElement", "Score", kMostDigitsOfPlay},
+};
+
+template <class Bound, class Found>
+const Bound* BoundOf(std::span<const Bound> bounds, const Found& figure) {
+  const auto bound = std::ranges::find_if(bounds, [&](const Bound& bound) {
     return bound.field == figure.Field && (bound.table.empty() || bound.table == figure.Table);
   });
-  return bound == std::end(kBounds) ? nullptr : bound;
+  return bound == bounds.end() ? nullptr : &*bound;
 }
 
 bool IsWithin(const NetCommon::Figure& figure) {
-  const FigureBound* bound = BoundOf(figure);
+  const FigureBound* bound = BoundOf<FigureBound>(kBounds, figure);
   return !bound || (figure.Value() >= bound->least && figure.Value() <= bound->most);
+}
+
+// What a text beyond its bound becomes.
+struct Cut {
+  std::optional<std::string> text;  // none to leave it out
+};
+
+// Nothing if play brings `text` itself. A number with a sign or leading zeros is the same number written as the server
+// writes it; one below nothing is "0", and one beyond the digits is the most that they hold. A text that is no whole
+// number at all (letters, an exponent, nothing) has no nearest, and is left out: the handlers then keep the balance as
+// it was and take a gain as none, as for an answer that carries no amount.
+std::optional<Cut> WithinDigits(std::string_view text, int mostDigits) {
+  const auto isDigits = [](std::string_view digits) {
+    return !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
+  };
+  if (isDigits(text) && (text.size() == 1 || text[0] != '0') && Count(text) <= mostDigits) return std::nullopt;
+  const bool negative = text.starts_with('-');
+  std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
+  if (!isDigits(digits)) return Cut{};
+  if (negative) return Cut{"0"};
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  if (Count(digits) > mostDigits) return Cut{std::string(mostDigits, '9')};
+  return Cut{std::string(digits)};
+}
+
+std::optional<Cut> WithinBound(const NetCommon::TextFigure& figure) {
+  const TextBound* bound = BoundOf<TextBound>(kTextBounds, figure);
+  return bound ? WithinDigits(figure.Value(), bound->mostDigits) : std::nullopt;
+}
+
+// A text for the log, which a long one would flood.
+std::string Shown(std::string_view text) {
+  constexpr size_t kShown = 24;
+  if (text.size() <= kShown) return Format("\"{0}\"", text);
+  return Format("\"{0}...\" ({1} characters)", text.substr(0, kShown), text.size());
 }
 
 }  // namespace
@@ -127,20 +168,39 @@ std::span<const FigureBound> FigureBounds() {
   return kBounds;
 }
 
+std::span<const TextBound> TextBounds() {
+  return kTextBounds;
+}
+
 std::optional<Packet> WithinBounds(const Packet& packet) {
   int beyond = 0;
   NetCommon::ForEachFigure(packet.ID, packet.Message,
                            [&](const NetCommon::Figure& figure) { beyond += !IsWithin(figure); });
+  NetCommon::ForEachTextFigure(packet.ID, packet.Message,
+                               [&](const NetCommon::TextFigure& figure) { beyond += WithinBound(figure).has_value(); });
   if (beyond == 0) return std::nullopt;
 
   Packet within = packet;
   std::string first;
   NetCommon::ForEachFigure(within.ID, within.Message, [&](const NetCommon::Figure& figure) {
     if (IsWithin(figure)) return;
-    const FigureBound& bound = *BoundOf(figure);
+    const FigureBound& bound = *BoundOf<FigureBound>(kBounds, figure);
     const int64_t value = figure.Value();
     figure.Set(std::clamp(value, bound.least, bound.most));
     if (first.empty()) first = Format("{0}.{1} from {2} to {3}", figure.Table, figure.Field, value, figure.Value());
+  });
+  NetCommon::ForEachTextFigure(within.ID, within.Message, [&](const NetCommon::TextFigure& figure) {
+    std::optional<Cut> cut = WithinBound(figure);
+    if (!cut) return;
+    if (first.empty()) {
+      first = Format("{0}.{1} from {2} to {3}", figure.Table, figure.Field, Shown(figure.Value()),
+                     cut->text ? Shown(*cut->text) : "nothing");
+    }
+    if (cut->text) {
+      figure.Set(std::move(*cut->text));
+    } else {
+      figure.Remove();
+    }
   });
   Debug::LogError(Format("cut {0} figures of a {1} to what play brings, first {2}", beyond,
                          NetCommon::EnumNamePacketID(packet.ID), first));

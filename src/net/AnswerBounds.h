@@ -17,7 +17,16 @@ struct FigureBound {
   int64_t most;
 };
 
+// A figure carried as text. Play brings it only as the server writes a whole number: digits without a sign or a leading
+// zero, "0" for nothing.
+struct TextBound {
+  std::string_view table;  // empty for a field of that name in any table
+  std::string_view field;
+  int mostDigits;
+};
+
 // Every bound. Of two rows for one field, the first counts.
 std::span<const FigureBound> FigureBounds();
+std::span<const TextBound> TextBounds();
 // A verified answer with each figure brought within its bound, or nothing if all were within. What was cut is logged.
 std::optional<Packet> WithinBounds(const Packet& packet);

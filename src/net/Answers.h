@@ -36,6 +36,8 @@ class AnswerTable {
   // Drops a message that has no handler or whose body is not sound, and cuts its figures to what play brings. Whether
   // the message reached its handler.
   bool Dispatch(const Packet& packet) const;
+  // Whether a message of that kind has a handler, which reads it.
+  bool Handles(NetCommon::PacketID id) const { return m_Handlers.contains(id); }
 
  private:
   template <class Table>

@@ -73,9 +73,9 @@ void PlayerMgr::CheckCardAutoIndex(bool justindex) {
 
   const auto jobs = Window<CGUI_QuestWin>();
   if (justindex || !jobs) return;
-  // Each call makes one more job automatic.
-  for (int job = m_AutoQuestIndex; job <= CardAutoIndex; ++job) {
-    jobs->ServerAutoQuest(CardAutoIndex + 1, true);
+  // Each call makes the next job automatic, up to the one that the cards open. An index that names no job ends it,
+  // however far below the cards' it is.
+  while (m_AutoQuestIndex <= CardAutoIndex && jobs->ServerAutoQuest(CardAutoIndex + 1, true)) {
     jobs->SetAutoQuestCover(GoodsType::Dia);
   }
 }

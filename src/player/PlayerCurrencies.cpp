@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 
 #include "app/CNGUIManager.h"
 #include "app/ObjectPooling.h"
 #include "base/Format.h"
 #include "core/Util.h"
+#include "data/PlayBounds.h"
 #include "engine/platform/Settings.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
@@ -44,12 +46,18 @@ void FloatGain(GoodsType goods, const std::string& amount) {
   label->Go(goods);
 }
 
+// The most gold that play brings. The server refuses a report of more, so gains stop there.
+const BigInteger& MostGold() {
+  static const BigInteger most = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
+  return most;
+}
+
 }  // namespace
 
 // Stored gold keeps only the digits shown, so 1234 is written as 1.2A.
 void PlayerMgr::Gold(const BigInteger& value) {
-  m_Gold = value;
-  engine::Secure().Set("Gold", Util::ParseString(value));
+  m_Gold = std::min(value, MostGold());
+  engine::Secure().Set("Gold", Util::ParseString(m_Gold));
 }
 
 void PlayerMgr::Medal(const BigInteger& value) {

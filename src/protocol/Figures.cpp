@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace NetCommon {
@@ -78,26 +79,40 @@ bool IsWhole(int type) {
   return whole;
 }
 
-void VisitTable(const reflection::Object& object, const flatbuffers::Table& table,
-                const std::function<void(const Figure&)>& visit);
+// What a walk through a body calls: for whole numbers, for texts, or for both.
+struct Visitors {
+  const std::function<void(const Figure&)>* whole = nullptr;
+  const std::function<void(const TextFigure&)>* text = nullptr;
+  TextFigure::Changes* changes = nullptr;  // none for a body that is only read
+};
+
+void VisitTable(const reflection::Object& object, const flatbuffers::Table& table, const Visitors& visit);
 
 void VisitField(const reflection::Object& object, const reflection::Field& field, const flatbuffers::Table& table,
-                const std::function<void(const Figure&)>& visit) {
+                const Visitors& visit) {
   const reflection::Type& type = *field.type();
   const std::string_view name = field.name()->string_view();
   const auto& objects = *Schema().objects();
   if (IsWhole(type.base_type())) {
-    if (const uint8_t* at = table.GetAddressOf(field.offset()))
-      visit(Figure(ShortName(object), name, type.base_type(), at));
+    if (const uint8_t* at = table.GetAddressOf(field.offset()); at && visit.whole)
+      (*visit.whole)(Figure(ShortName(object), name, type.base_type(), at));
+  } else if (type.base_type() == BaseType::String) {
+    if (const flatbuffers::String* text = flatbuffers::GetFieldS(table, field); text && visit.text)
+      (*visit.text)(TextFigure(ShortName(object), name, text, visit.changes));
   } else if (type.base_type() == BaseType::Obj) {
     if (const auto* inner = flatbuffers::GetFieldT(table, field)) VisitTable(*objects.Get(type.index()), *inner, visit);
   } else if (type.base_type() == BaseType::Vector) {
     const flatbuffers::VectorOfAny* vector = flatbuffers::GetFieldAnyV(table, field);
     if (!vector) return;
-    if (IsWhole(type.element())) {
+    if (IsWhole(type.element()) && visit.whole) {
       const size_t size = flatbuffers::GetTypeSize(type.element());
       for (flatbuffers::uoffset_t i = 0; i < vector->size(); ++i) {
-        visit(Figure(ShortName(object), name, type.element(), vector->Data() + i * size));
+        (*visit.whole)(Figure(ShortName(object), name, type.element(), vector->Data() + i * size));
+      }
+    } else if (type.element() == BaseType::String && visit.text) {
+      for (flatbuffers::uoffset_t i = 0; i < vector->size(); ++i) {
+        const auto* text = flatbuffers::GetAnyVectorElemPointer<const flatbuffers::String>(vector, i);
+        (*visit.text)(TextFigure(ShortName(object), name, text, visit.changes));
       }
     } else if (type.element() == BaseType::Obj) {
       for (flatbuffers::uoffset_t i = 0; i < vector->size(); ++i) {
@@ -108,9 +123,116 @@ void VisitField(const reflection::Object& object, const reflection::Field& field
   }
 }
 
-void VisitTable(const reflection::Object& object, const flatbuffers::Table& table,
-                const std::function<void(const Figure&)>& visit) {
+void VisitTable(const reflection::Object& object, const flatbuffers::Table& table, const Visitors& visit) {
   for (const reflection::Field* field : *object.fields()) VisitField(object, *field, table, visit);
+}
+
+// Writing a body again, with some of its texts changed. The schema has neither structs nor unions, so a table holds
+// only numbers, texts, tables and vectors of them.
+class Copy {
+ public:
+  explicit Copy(const TextFigure::Changes& changes) : m_Changes(changes) {
+    // A number that is present stays present, even at its default.
+    m_Builder.ForceDefaults(true);
+  }
+
+  std::vector<uint8_t> Of(const reflection::Object& object, const flatbuffers::Table& root) {
+    m_Builder.Finish(flatbuffers::Offset<void>(Table(object, root)));
+    return {m_Builder.GetBufferPointer(), m_Builder.GetBufferPointer() + m_Builder.GetSize()};
+  }
+
+ private:
+  flatbuffers::uoffset_t Text(const flatbuffers::String& text) {
+    const auto changed = m_Changes.find(&text);
+    if (changed != m_Changes.end()) return m_Builder.CreateString(changed->second.value_or("")).o;
+    return m_Builder.CreateString(text.c_str(), text.size()).o;
+  }
+
+  bool IsLeftOut(const flatbuffers::String& text) const {
+    const auto changed = m_Changes.find(&text);
+    return changed != m_Changes.end() && !changed->second;
+  }
+
+  flatbuffers::uoffset_t Vector(const reflection::Type& type, const flatbuffers::VectorOfAny& vector) {
+    const auto& objects = *Schema().objects();
+    std::vector<flatbuffers::Offset<void>> elements;
+    if (type.element() == BaseType::String) {
+      for (flatbuffers::uoffset_t i = 0; i < vector.size(); ++i) {
+        elements.emplace_back(Text(*flatbuffers::GetAnyVectorElemPointer<const flatbuffers::String>(&vector, i)));
+      }
+      return m_Builder.CreateVector(elements).o;
+    }
+    if (type.element() == BaseType::Obj) {
+      for (flatbuffers::uoffset_t i = 0; i < vector.size(); ++i) {
+        elements.emplace_back(Table(*objects.Get(type.index()),
+                                    *flatbuffers::GetAnyVectorElemPointer<const flatbuffers::Table>(&vector, i)));
+      }
+      return m_Builder.CreateVector(elements).o;
+    }
+    const size_t size = flatbuffers::GetTypeSize(type.element());
+    uint8_t* bytes = nullptr;
+    const flatbuffers::uoffset_t copy = m_Builder.CreateUninitializedVector(vector.size(), size, &bytes);
+    if (vector.size() > 0) std::memcpy(bytes, vector.Data(), vector.size() * size);
+    return copy;
+  }
+
+  flatbuffers::uoffset_t Table(const reflection::Object& object, const flatbuffers::Table& table) {
+    // What a table points to is written before the table.
+    std::vector<std::pair<flatbuffers::voffset_t, flatbuffers::uoffset_t>> children;
+    for (const reflection::Field* field : *object.fields()) {
+      const reflection::Type& type = *field->type();
+      if (!table.GetAddressOf(field->offset())) continue;
+      if (type.base_type() == BaseType::String) {
+        const flatbuffers::String& text = *flatbuffers::GetFieldS(table, *field);
+        if (!IsLeftOut(text)) children.emplace_back(field->offset(), Text(text));
+      } else if (type.base_type() == BaseType::Obj) {
+        children.emplace_back(field->offset(),
+                              Table(*Schema().objects()->Get(type.index()), *flatbuffers::GetFieldT(table, *field)));
+      } else if (type.base_type() == BaseType::Vector) {
+        children.emplace_back(field->offset(), Vector(type, *flatbuffers::GetFieldAnyV(table, *field)));
+      }
+    }
+    const flatbuffers::uoffset_t start = m_Builder.StartTable();
+    for (const auto& [at, child] : children) m_Builder.AddOffset(at, flatbuffers::Offset<void>(child));
+    for (const reflection::Field* field : *object.fields()) {
+      const BaseType type = field->type()->base_type();
+      const uint8_t* at = table.GetAddressOf(field->offset());
+      if (!at || !flatbuffers::IsScalar(type)) continue;
+      // Copied as bits, which keeps every number, floats included, exactly as it was.
+      switch (flatbuffers::GetTypeSize(type)) {
+        case 1:
+          m_Builder.AddElement<uint8_t>(field->offset(), flatbuffers::ReadScalar<uint8_t>(at), 0);
+          break;
+        case 2:
+          m_Builder.AddElement<uint16_t>(field->offset(), flatbuffers::ReadScalar<uint16_t>(at), 0);
+          break;
+        case 4:
+          m_Builder.AddElement<uint32_t>(field->offset(), flatbuffers::ReadScalar<uint32_t>(at), 0);
+          break;
+        default:
+          m_Builder.AddElement<uint64_t>(field->offset(), flatbuffers::ReadScalar<uint64_t>(at), 0);
+          break;
+      }
+    }
+    return m_Builder.EndTable(start);
+  }
+
+  const TextFigure::Changes& m_Changes;
+  flatbuffers::FlatBufferBuilder m_Builder;
+};
+
+bool HasField(const reflection::Object* object, std::string_view field, bool text) {
+  const reflection::Field* found = object ? object->fields()->LookupByKey(std::string(field).c_str()) : nullptr;
+  if (!found) return false;
+  const reflection::Type& type = *found->type();
+  const int base = type.base_type() == BaseType::Vector ? type.element() : type.base_type();
+  return text ? base == BaseType::String : IsWhole(base);
+}
+
+bool HasFieldAnywhere(std::string_view table, std::string_view field, bool text) {
+  if (!table.empty()) return HasField(ObjectNamed(table), field, text);
+  return std::ranges::any_of(*Schema().objects(),
+                             [&](const reflection::Object* object) { return HasField(object, field, text); });
 }
 
 }  // namespace
@@ -137,17 +259,42 @@ void Figure::Set(int64_t value) const {
   WithNumberType(m_Type, [&]<class Number>(Number) { Write<Number>(m_At, value); });
 }
 
+void TextFigure::Set(std::string text) const {
+  if (!m_Changes) throw std::logic_error("a text set in a body that is only read");
+  (*m_Changes)[m_At] = std::move(text);
+}
+
+void TextFigure::Remove() const {
+  if (!m_Changes) throw std::logic_error("a text left out of a body that is only read");
+  (*m_Changes)[m_At] = std::nullopt;
+}
+
 void ForEachFigure(PacketID id, std::span<const uint8_t> body, const std::function<void(const Figure&)>& visit) {
   const reflection::Object* object = ObjectNamed(EnumNamePacketID(id));
-  if (object && !body.empty()) VisitTable(*object, *flatbuffers::GetAnyRoot(body.data()), visit);
+  if (object && !body.empty()) VisitTable(*object, *flatbuffers::GetAnyRoot(body.data()), {.whole = &visit});
+}
+
+void ForEachTextFigure(PacketID id, std::vector<uint8_t>& body, const std::function<void(const TextFigure&)>& visit) {
+  const reflection::Object* object = ObjectNamed(EnumNamePacketID(id));
+  if (!object || body.empty()) return;
+  TextFigure::Changes changes;
+  const flatbuffers::Table& root = *flatbuffers::GetAnyRoot(body.data());
+  VisitTable(*object, root, {.text = &visit, .changes = &changes});
+  if (!changes.empty()) body = Copy(changes).Of(*object, root);
+}
+
+void ForEachTextFigure(PacketID id, std::span<const uint8_t> body,
+                       const std::function<void(const TextFigure&)>& visit) {
+  const reflection::Object* object = ObjectNamed(EnumNamePacketID(id));
+  if (object && !body.empty()) VisitTable(*object, *flatbuffers::GetAnyRoot(body.data()), {.text = &visit});
 }
 
 bool IsField(std::string_view table, std::string_view field) {
-  const auto hasField = [&](const reflection::Object* object) {
-    return object && object->fields()->LookupByKey(std::string(field).c_str());
-  };
-  if (!table.empty()) return hasField(ObjectNamed(table));
-  return std::ranges::any_of(*Schema().objects(), hasField);
+  return HasFieldAnywhere(table, field, false);
+}
+
+bool IsTextField(std::string_view table, std::string_view field) {
+  return HasFieldAnywhere(table, field, true);
 }
 
 }  // namespace NetCommon

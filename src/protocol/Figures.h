@@ -1,11 +1,15 @@
-// The whole numbers that a message carries, found by the names of their table and field, so that all of them can be
-// checked in one place. The message's schema travels inside the program.
+// The figures that a message carries, whole numbers and texts, found by the names of their table and field, so that
+// all of them can be checked in one place. The message's schema travels inside the program.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/Messages.h"
 
@@ -36,8 +40,40 @@ class Figure {
 // tables and vectors included. Bools and enumerations count too.
 void ForEachFigure(PacketID id, std::span<const uint8_t> body, const std::function<void(const Figure&)>& visit);
 
-// Whether that table of the schema has that field; any table, if `table` is empty.
+// One text in a message body: a string field, or an element of a vector of strings. Some carry a figure in decimal,
+// such as an amount of gold too large for a whole number; which ones is for the caller to say by table and field.
+class TextFigure {
+ public:
+  using Changes = std::map<const void*, std::optional<std::string>>;  // none to leave a text out
+
+  TextFigure(std::string_view table, std::string_view field, const flatbuffers::String* at, Changes* changes)
+      : Table(table), Field(field), m_At(at), m_Changes(changes) {}
+
+  std::string_view Value() const { return m_At->string_view(); }
+  // Puts `text` in its place. A text cannot grow where it lies, so the body is written again once the visit is over.
+  // Only in a visit of a body that its caller owns.
+  void Set(std::string text) const;
+  // Leaves the text out, as a server that sends nothing there. An element of a vector becomes empty instead.
+  void Remove() const;
+
+  std::string_view Table;
+  std::string_view Field;
+
+ private:
+  const flatbuffers::String* m_At;
+  Changes* m_Changes;
+};
+
+// Calls `visit` for every text that is present in `body`, as ForEachFigure does for whole numbers. If it set any, the
+// body is written again with the new texts and everything else as it was.
+void ForEachTextFigure(PacketID id, std::vector<uint8_t>& body, const std::function<void(const TextFigure&)>& visit);
+// The same, only to read.
+void ForEachTextFigure(PacketID id, std::span<const uint8_t> body, const std::function<void(const TextFigure&)>& visit);
+
+// Whether that table of the schema has that field, of whole numbers; any table, if `table` is empty.
 bool IsField(std::string_view table, std::string_view field);
+// The same, for a field of texts.
+bool IsTextField(std::string_view table, std::string_view field);
 
 // The schema of all messages, in the binary form of the flatc compiler. Written by the build.
 std::span<const uint8_t> SchemaBytes();

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
+#include <set>
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "data/PlayBounds.h"
+#include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
 #include "protocol/Account_generated.h"
@@ -14,6 +19,7 @@
 #include "protocol/Snapshot_generated.h"
 #include "protocol/Stage_generated.h"
 #include "support/PlayTest.h"
+#include "support/WholeMessage.h"
 #include "support/WithinPlay.h"
 
 using namespace NetCommon;
@@ -49,10 +55,18 @@ constexpr int kMost = std::numeric_limits<int>::max();
 constexpr int64_t kLeastLong = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMostLong = std::numeric_limits<int64_t>::max();
 
-TEST(AnswerBounds, NameFieldsOfTheSchema) {
+// A bound that only messages without a handler carry, or those that only the game sends, guards nothing.
+TEST(AnswerBounds, NameFieldsThatAHandlerReads) {
   for (const FigureBound& bound : FigureBounds()) {
     EXPECT_TRUE(IsField(bound.table, bound.field)) << bound.table << "." << bound.field;
     EXPECT_LE(bound.least, bound.most) << bound.field;
+    const bool read = std::ranges::any_of(EnumValuesPacketID(), [&](PacketID kind) {
+      return AllAnswers().Handles(kind) && std::ranges::any_of(WholeMessage::FiguresOf(kind), [&](std::string_view at) {
+               const size_t dot = at.find('.');
+               return at.substr(dot + 1) == bound.field && (bound.table.empty() || at.substr(0, dot) == bound.table);
+             });
+    });
+    EXPECT_TRUE(read) << bound.table << "." << bound.field << " is in no message that the game reads";
   }
 }
 
@@ -89,6 +103,137 @@ TEST(AnswerBounds, PassTheMostThatAnHonestServerSends) {
                                                .Percent = Constant::HeroTransMaxValue}))));
 }
 
+TEST(AnswerBounds, NameTextFieldsOfTheSchema) {
+  for (const TextBound& bound : TextBounds()) {
+    EXPECT_TRUE(IsTextField(bound.table, bound.field)) << bound.table << "." << bound.field;
+  }
+}
+
+// Every text that an answer or a notice carries, set to `text`, as the game's handlers then read them by "Table.Field".
+std::multimap<std::string, std::string> TextsWithin(std::string_view text) {
+  std::multimap<std::string, std::string> read;
+  for (const PacketID id : EnumValuesPacketID()) {
+    const std::string_view kind = EnumNamePacketID(id);
+    if (!IsResponse(id) && !kind.starts_with("Notify")) continue;
+    Packet packet = WholeMessage::Of(id);
+    ForEachTextFigure(id, packet.Message, [&](const TextFigure& figure) { figure.Set(std::string(text)); });
+    const Packet within = WithinBounds(packet).value_or(packet);
+    ForEachTextFigure(id, std::span<const uint8_t>(within.Message), [&](const TextFigure& figure) {
+      read.emplace(std::string(figure.Table) + "." + std::string(figure.Field), figure.Value());
+    });
+  }
+  return read;
+}
+
+TEST(AnswerBounds, CutEveryAmountCarriedAsTextAndNoOtherText) {
+  std::set<std::string> cut;
+  for (const auto& [field, value] : TextsWithin("-5")) {
+    if (value == "0")
+      cut.insert(field);
+    else
+      EXPECT_EQ(value, "-5") << field;
+  }
+  EXPECT_EQ(cut, WholeMessage::Amounts());
+}
+
+TEST(AnswerBounds, BringATextToTheNearestWholeNumberThatPlayBringsOrLeaveItOut) {
+  const std::string most(kMostDigitsOfPlay, '9');
+  const struct {
+    std::string sent;
+    std::optional<std::string> read;  // none for a text left out
+  } table[] = {
+      // As the server writes them.
+      {"0", "0"},
+      {"1234567890123", "1234567890123"},
+      {most, most},
+      // Below nothing, and beyond the digits.
+      {"-5", "0"},
+      {"-" + std::string(40, '7'), "0"},
+      {"-0", "0"},
+      {"1" + std::string(kMostDigitsOfPlay, '0'), most},
+      {std::string(4000, '8'), most},
+      // The same number, written otherwise.
+      {"007", "7"},
+      {"+7", "7"},
+      {"000", "0"},
+      {std::string(200, '0') + "5", "5"},
+      // No whole number at all.
+      {"", std::nullopt},
+      {"12ab", std::nullopt},
+      {"1E+5", std::nullopt},
+      {"1.5", std::nullopt},
+      {" 5", std::nullopt},
+      {"-", std::nullopt},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.sent.substr(0, 40));
+    // Written by hand, since an object leaves out an empty text.
+    flatbuffers::FlatBufferBuilder builder;
+    const auto text = builder.CreateString(row.sent);
+    ResponseRewardMedalBuilder medals(builder);
+    medals.add_StageMedal(3);
+    medals.add_RemainMedal(text);
+    builder.Finish(medals.Finish());
+    const Packet sent{PacketID::ResponseRewardMedal,
+                      {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()}};
+    const Packet within = WithinBounds(sent).value_or(sent);
+    const auto* read = flatbuffers::GetRoot<ResponseRewardMedal>(within.Message.data());
+    EXPECT_EQ(read->StageMedal(), 3);
+    EXPECT_EQ(read->RemainMedal() ? std::optional(read->RemainMedal()->str()) : std::nullopt, row.read);
+  }
+}
+
+TEST(AnswerBounds, WriteTheRestOfAnAnswerWhoseTextIsCutAsItWas) {
+  ResponseRankingT ranking;
+  ranking._RankingType = RankingType::Medal_Top20;
+  ranking.MyRankIndex = 1;
+  ranking.RankingSet.push_back(std::make_unique<Data_RankElementT>(
+      Data_RankElementT{.Rank = 1, .UID = 40, .Nickname = "-5", .Score = std::string(4000, '9')}));
+  ranking.RankingSet.push_back(
+      std::make_unique<Data_RankElementT>(Data_RankElementT{.Rank = 2, .UID = 41, .Nickname = "Ada", .Score = "12"}));
+  const ResponseRankingT cut = Cut(ranking);
+  EXPECT_EQ(std::tuple(cut._RankingType, cut.MyRankIndex), std::tuple(RankingType::Medal_Top20, 1));
+  ASSERT_EQ(cut.RankingSet.size(), 2u);
+  for (int row = 0; row < 2; ++row) {
+    const Data_RankElementT& sent = *ranking.RankingSet[row];
+    const Data_RankElementT& read = *cut.RankingSet[row];
+    EXPECT_EQ(std::tuple(read.Rank, read.UID, read.Nickname), std::tuple(sent.Rank, sent.UID, sent.Nickname));
+  }
+  EXPECT_EQ(cut.RankingSet[0]->Score, std::string(kMostDigitsOfPlay, '9'));
+  EXPECT_EQ(cut.RankingSet[1]->Score, "12");
+}
+
+// Every kind whole, each number at the most of its type, or at its default, and each text set to a longer one.
+TEST(AnswerBounds, WriteEveryKindAgainWithAllButItsTextsAsTheyWere) {
+  const auto read = [](const Packet& packet) {
+    std::vector<std::string> fields;
+    ForEachFigure(packet.ID, packet.Message, [&](const Figure& figure) {
+      fields.push_back(Format("{0}.{1} {2}", figure.Table, figure.Field, figure.Value()));
+    });
+    ForEachTextFigure(packet.ID, std::span<const uint8_t>(packet.Message), [&](const TextFigure& figure) {
+      fields.push_back(Format("{0}.{1} \"{2}\"", figure.Table, figure.Field, figure.Value()));
+    });
+    return fields;
+  };
+  for (const PacketID id : EnumValuesPacketID()) {
+    if (!WholeMessage::ObjectOf(id)) continue;
+    SCOPED_TRACE(EnumNamePacketID(id));
+    for (const bool most : {true, false}) {
+      Packet packet = WholeMessage::Of(id);
+      ForEachFigure(id, packet.Message, [&](const Figure& figure) { figure.Set(most ? figure.Most() : 0); });
+      std::vector<std::string> expected = read(packet);
+      for (std::string& field : expected) field = Text::Replace(field, "\"1\"", "\"-12345\"");
+      ForEachTextFigure(id, packet.Message, [](const TextFigure& figure) { figure.Set("-12345"); });
+      ASSERT_TRUE(Verify(id, packet.Message));
+      EXPECT_EQ(read(packet), expected);
+    }
+  }
+  // The copy writes tables, texts, numbers and vectors of them, and no structs.
+  for (const reflection::Object* object : *WholeMessage::Schema().objects()) {
+    EXPECT_FALSE(object->is_struct()) << object->name()->str();
+  }
+}
+
 // The real game, whose answers of one kind get one figure changed on their way in.
 class FiguresBeyondPlaySlow : public PlayTest {
  protected:
@@ -102,6 +247,23 @@ class FiguresBeyondPlaySlow : public PlayTest {
         figure.Set(value);
         m_Set = m_Set || figure.Value() == value;
       });
+      deliver(packet);
+    };
+  }
+
+  // The same for texts, each field of the kind taking its own.
+  void SetTexts(PacketID kind, std::map<std::string_view, std::string> texts) {
+    m_Set = false;
+    const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
+    service->AppCallbackOnPacket = [=, this, deliver = service->AppCallbackOnPacket](const Packet& arrived) {
+      Packet packet = arrived;
+      if (packet.ID == kind) {
+        ForEachTextFigure(packet.ID, packet.Message, [&](const TextFigure& figure) {
+          if (!texts.contains(figure.Field)) return;
+          figure.Set(texts.at(figure.Field));
+          m_Set = true;
+        });
+      }
       deliver(packet);
     };
   }
@@ -140,6 +302,18 @@ TEST_F(FiguresBeyondPlaySlow, AreCutBeforeTheWindowsCountWithThem) {
     EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
     EXPECT_TRUE(m_Set) << "no answer carried the figure";
   }
+}
+
+// Uncut, the gold took four lines of the top bar and the medals a column of digits down the screen.
+TEST_F(FiguresBeyondPlaySlow, LeaveTheTopBarLegibleBehindALoginOfAmountsBeyondPlay) {
+  Start({.account = "late"});
+  ASSERT_TRUE(
+      Driver().WaitUntil([] { return static_cast<bool>(NetworkManager::Inst().Owner().Get<NetUnityService>()); }, 30));
+  SetTexts(PacketID::ResponseLogin, {{"Gold", "-" + std::string(40, '9')}, {"Medal", std::string(4000, '9')}});
+  Play("enter\n wait 2\n expect text Medal_Label 9.9AG\n audit");
+  Driver().Shot(VEDAN_SHOTS "/top-bar-beyond-play.png");
+  EXPECT_TRUE(m_Set) << "the login carried no amounts";
+  EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // Feeds the running game the server's own messages changed at random; its real answers with their figures at the
-// extremes of their types; and every kind of answer and notice whole, each figure at both extremes. None may crash
-// the game or end in a fault.
+// extremes of their types; and every kind of answer and notice whole, each figure at both extremes and each amount
+// carried as text at what no honest server writes. None may crash the game or end in a fault.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 
 #include "app/CGUI_PublicPoupWin.h"
 #include "app/CNGUIManager.h"
@@ -15,10 +18,20 @@
 #include "base/Faults.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "data/DBMgr.h"
+#include "data/HeroRecords.h"
+#include "data/ItemRecords.h"
+#include "data/ProgressRecords.h"
+#include "data/StageRecords.h"
 #include "engine/widgets/Label.h"
 #include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
+#include "player/HeroCellData.h"
+#include "player/ItemCellData.h"
+#include "player/MagicCellData.h"
+#include "player/PlayerMgr.h"
+#include "player/QuestCellData.h"
 #include "protocol/Figures.h"
 #include "protocol/Messages.h"
 #include "support/PlayTest.h"
@@ -204,15 +217,46 @@ std::set<std::string> FiguresToSet(PacketID kind) {
 }
 
 // How a kind is changed: every figure at the most of its type, or at the least; in a whole message, or in the
-// server's own answer, where the figures that name a record keep their value so that the record is found.
+// server's own answer, where the figures that name a record keep their value so that the record is found; or in a
+// whole message that names the player's own records, so that the handlers find what to change.
+enum class Source { Whole, Real, Owned };
 struct Turn {
   bool most;
-  bool real;
+  Source source;
 };
-constexpr Turn kTurns[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+constexpr std::string_view kSourceNames[] = {", whole,", ", the server's own,", ", naming the player's records,"};
+constexpr Turn kTurns[] = {{true, Source::Whole}, {false, Source::Whole}, {true, Source::Real},
+                           {false, Source::Real}, {true, Source::Owned},  {false, Source::Owned}};
 
 bool NamesARecord(std::string_view field) {
   return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
+}
+
+// The number of a record that the player has, for a field that names one of its kind: the first hero, the item
+// paid for in the most kinds of stone, the first magic and job, the medal buff, the first dungeon, and a stock
+// of tickets of either kind. Nothing for any other field.
+std::optional<int64_t> OwnedRecord(std::string_view table, std::string_view field, bool most) {
+  const PlayerMgr& player = PlayerMgr::Inst();
+  const HeroPtr hero = player.HeroTeamTotal.empty() ? nullptr : player.HeroTeamTotal.front();
+  const auto stones = [](const ItemPtr& item) {
+    return std::ranges::count(item->DB->ItemSellType, ElementalType::None);
+  };
+  const auto item = std::ranges::min_element(player.ItemStorageTotal, {}, stones);
+  const auto magic = std::ranges::find_if(player.Magic, [](const auto& magic) { return magic->isHaveMagic; });
+  if (hero && (field.ends_with("HeroUID") || field == "HeroPK" || field == "NewUID")) return hero->UID;
+  if (hero && field == "HeroID") return hero->DB->Index;
+  if (item != player.ItemStorageTotal.end() && (field.ends_with("ItemUID") || field == "ItemUid")) return (*item)->UID;
+  if (item != player.ItemStorageTotal.end() && field == "ItemID") return (*item)->DB->Index;
+  if (magic != player.Magic.end() && field == "MagicID") return (*magic)->db->Index;
+  if (field == "BuffID") return 1;
+  const bool job = (table == "Data_Alba" && field == "ID") || (table == "ResponseAutoAlba" && field == "Id");
+  if (!player.Quest.empty() && job) return player.Quest.front()->DB->Index;
+  const DBTable<DBDungeon>& dungeons = DBMgr::Inst().GetAll<DBDungeon>();
+  if (dungeons.Count() > 0 && table == "ResponseClearDungeon" && field == "StageIndex") return dungeons.begin()->Index;
+  if (table == "Data_Own" && field == "ID") {
+    return static_cast<int64_t>(most ? NetCommon::OwnType::Pvp : NetCommon::OwnType::ChallengeDungeon);
+  }
+  return std::nullopt;
 }
 
 // Answers and notices with their figures at the extremes. A whole one has every field of the schema present, those
@@ -225,6 +269,7 @@ class ExtremeAnswers {
 
   // Delivers the kind, changed, and returns once the game has taken it. Notices come only whole.
   void Deliver(PacketID kind, Turn turn) {
+    if (turn.source == Source::Owned) Restock();
     Intercept();
     m_Kind = kind;
     m_Turn = turn;
@@ -241,11 +286,28 @@ class ExtremeAnswers {
     m_Driver.Wait(0.5);
   }
 
+  // Delivers the kind whole, naming the player's records, with every amount that it carries as text at `text`.
+  void DeliverText(PacketID kind, const std::string& text) {
+    m_Text = text;
+    Deliver(kind, {.most = false, .source = Source::Owned});
+    m_Text.reset();
+  }
+
   // The figures of each kind, as "Table.Field", that reached the game whole at the most of their type, and at the
   // least.
   std::map<PacketID, std::set<std::string>> most, least;
+  // The amounts carried as text, as "Table.Field", that reached the game with each text.
+  std::map<std::string, std::set<std::string>> texts;
 
  private:
+  // Takes the records again as the server keeps them, once answers have sold them or put one in place of all.
+  void Restock() {
+    const PlayerMgr& player = PlayerMgr::Inst();
+    if (player.HeroTeamTotal.size() > 1 && player.ItemStorageTotal.size() > 1) return;
+    NetworkManager::Inst().RequestUserInfo();
+    m_Driver.WaitUntil([] { return !NetworkManager::Inst().AnswersInFlight(); }, 30);
+  }
+
   // A start from the title sets the game's own handler again.
   void Intercept() {
     NetUnityService::PacketHandler& handler = Service()->AppCallbackOnPacket;
@@ -256,21 +318,45 @@ class ExtremeAnswers {
   struct InPlace {
     void operator()(const Packet& arrived) const {
       if (answers->m_Kind != arrived.ID || !NetCommon::Verify(arrived.ID, arrived.Message)) return deliver(arrived);
-      deliver(answers->Changed(answers->m_Turn.real ? arrived : WholeMessage::Of(arrived.ID)));
+      deliver(answers->Changed(answers->m_Turn.source == Source::Real ? arrived : WholeMessage::Of(arrived.ID)));
     }
     ExtremeAnswers* answers;
     NetUnityService::PacketHandler deliver;
   };
 
   Packet Changed(Packet packet) {
+    if (m_Text) return WithText(std::move(packet));
     std::set<std::string> set;
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
       if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
-      if (m_Turn.real && NamesARecord(figure.Field)) return;
+      if (m_Turn.source == Source::Real && NamesARecord(figure.Field)) return;
+      if (m_Turn.source == Source::Owned) {
+        if (const auto owned = OwnedRecord(figure.Table, figure.Field, m_Turn.most)) return figure.Set(*owned);
+      }
       figure.Set(m_Turn.most ? figure.Most() : figure.Least());
       set.insert(std::string(figure.Table) + "." + std::string(figure.Field));
     });
-    if (!m_Turn.real) (m_Turn.most ? most : least)[packet.ID].merge(set);
+    // What a kind without a handler carries is not read, so it does not count as reached.
+    if (m_Turn.source == Source::Whole && AllAnswers().Handles(packet.ID)) {
+      (m_Turn.most ? most : least)[packet.ID].merge(set);
+    }
+    m_Kind.reset();
+    return packet;
+  }
+
+  // The other numbers are 1, which makes a kind of reward name the first kind, gold, where 0 would name none.
+  Packet WithText(Packet packet) {
+    NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
+      if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
+      figure.Set(OwnedRecord(figure.Table, figure.Field, false).value_or(1));
+    });
+    const bool read = AllAnswers().Handles(packet.ID);
+    NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
+      const std::string name = std::string(figure.Table) + "." + std::string(figure.Field);
+      if (!WholeMessage::Amounts().contains(name)) return;
+      figure.Set(*m_Text);
+      if (read) texts[*m_Text].insert(name);
+    });
     m_Kind.reset();
     return packet;
   }
@@ -278,6 +364,7 @@ class ExtremeAnswers {
   playtest::Driver& m_Driver;
   std::optional<PacketID> m_Kind;
   Turn m_Turn{};
+  std::optional<std::string> m_Text;  // while only the amounts carried as text are set
 };
 
 // The kinds that each window reads, with the taps that open it; a kind that no window reads is taken in the game
@@ -338,6 +425,11 @@ const std::vector<Readers>& AllReaders() {
 
 // The messages that only the game sends.
 constexpr PacketID kSentByTheGame[] = {PacketID::NotifyC2SGold_Stage, PacketID::NotifyOffline_Stage};
+
+// Answers that the game asks for and reads nothing of, since it has counted their figures itself. They stay listed
+// with the window that asks, and a handler added for one has to take it off here.
+constexpr PacketID kNotRead[] = {PacketID::ResponseAlbaLvUpdate, PacketID::ResponsePickRandomItem,
+                                 PacketID::ResponseBuyDungeonTicket};
 
 // Every kind of answer and notice whose schema has figures, by name.
 std::set<std::string_view> KindsWithFigures() {
@@ -463,10 +555,10 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
     for (const Turn turn : kTurns) {
       for (const PacketID kind : readers.kinds) {
         if (kind == readers.kinds.front() || !NetworkManager::InGameScene()) Open(readers);
-        if (turn.real && !NetCommon::IsResponse(kind)) continue;
+        if (turn.source == Source::Real && !NetCommon::IsResponse(kind)) continue;
         answers.Deliver(kind, turn);
         EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
-            << EnumNamePacketID(kind) << (turn.real ? ", the server's own," : ", whole,")
+            << EnumNamePacketID(kind) << kSourceNames[static_cast<int>(turn.source)]
             << (turn.most ? " at the most" : " at the least");
       }
     }
@@ -477,9 +569,39 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
   for (const PacketID kind : NetCommon::EnumValuesPacketID()) {
     if (!KindsWithFigures().contains(EnumNamePacketID(kind))) continue;
     SCOPED_TRACE(EnumNamePacketID(kind));
-    EXPECT_EQ(answers.most[kind], FiguresToSet(kind));
-    EXPECT_EQ(answers.least[kind], FiguresToSet(kind));
+    const bool read = std::ranges::find(kNotRead, kind) == std::end(kNotRead);
+    EXPECT_EQ(AllAnswers().Handles(kind), read) << (read ? "no handler reads it" : "read, but marked as not");
+    const std::set<std::string> reached = read ? FiguresToSet(kind) : std::set<std::string>{};
+    EXPECT_EQ(answers.most[kind], reached);
+    EXPECT_EQ(answers.least[kind], reached);
   }
+  Play("wait 5");
+}
+
+TEST_F(AnswerFuzzSlow, EveryAmountCarriedAsTextAtItsExtremesStaysWithinPlay) {
+  // The negative one has more digits than the gold of the account, so that a gain of it would leave less than none.
+  const std::string extremes[] = {"-" + std::string(150, '9'), std::string(4000, '9'), "12ab", "", "1E+400", "007"};
+  Start({.account = "late"});
+  Play("enter");
+  ExtremeAnswers answers(Driver());
+  std::set<std::string> carried;
+  for (const Readers& readers : AllReaders()) {
+    std::vector<PacketID> kinds;
+    std::ranges::copy_if(readers.kinds, std::back_inserter(kinds),
+                         [](PacketID kind) { return !WholeMessage::AmountsOf(kind).empty(); });
+    for (const std::string& text : extremes) {
+      for (const PacketID kind : kinds) {
+        if (kind == kinds.front() || !NetworkManager::InGameScene()) Open(readers);
+        carried.merge(WholeMessage::AmountsOf(kind));
+        answers.DeliverText(kind, text);
+        EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
+            << EnumNamePacketID(kind) << " with \"" << text.substr(0, 12) << "\", " << text.size() << " characters";
+      }
+    }
+  }
+
+  EXPECT_EQ(carried, WholeMessage::Amounts()) << "an amount that no window is listed for";
+  for (const std::string& text : extremes) EXPECT_EQ(answers.texts[text], carried) << text.substr(0, 12);
   Play("wait 5");
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "core/Util.h"
+#include "data/PlayBounds.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Sprite.h"
 #include "net/NetworkManager.h"
@@ -26,6 +28,15 @@ TEST_F(Progress, GoldNeverGoesBelowZeroAndIsStoredShort) {
   EXPECT_TRUE(player.SetGold(GoodsType::Dia, SpendType::Minus, 1));
   EXPECT_TRUE(player.SetGold(GoodsType::Gold, SpendType::Minus, 1234));
   EXPECT_EQ(player.Gold(), 0);
+}
+
+// The server refuses a report of more gold than play brings, so a gain at the most of an answer stops there.
+TEST_F(Progress, GoldStopsAtTheMostThatPlayBrings) {
+  const BigInteger most = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
+  player.SetGold(GoodsType::Gold, SpendType::Plus, most);
+  player.SetGold(GoodsType::Gold, SpendType::Plus, most);
+  EXPECT_EQ(player.Gold(), most);
+  EXPECT_EQ(store.Text("Gold"), Util::ParseString(most));
 }
 
 TEST_F(Progress, JobsFollowTheBonuses) {

@@ -46,6 +46,44 @@ struct WholeMessage {
     return figures;
   }
 
+  // The texts that carry an amount, as "Table.Field"; the others are names, keys and messages.
+  static const std::set<std::string>& Amounts() {
+    static const std::set<std::string> amounts = {
+        "Data_Money.Gold",
+        "Data_Money.Medal",
+        "ResponseDevMoney.Medal",
+        "ResponseBuyHero.RemainMedal",
+        "ResponseReinforceHero.RemainMedal",
+        "ResponseRecoverHero.RemainMedal",
+        "Data_OpenPostResult.RemainMedal",
+        "ResponseBuyBuff.RemainMedal",
+        "ResponseRewardMedal.RemainMedal",
+        "ResponseRevival.RemainMedal",
+        "ResponseOpenChestBox.PlusGold",
+        "ResponseRewardAdventure.AddedGold",
+        "Data_RankElement.Score",
+    };
+    return amounts;
+  }
+
+  // The amounts that a kind carries as text, read from the schema alone.
+  static void AmountsOf(const reflection::Object& object, std::set<std::string>& amounts) {
+    for (const reflection::Field* field : *object.fields()) {
+      const reflection::Type& type = *field->type();
+      const bool vector = type.base_type() == reflection::BaseType::Vector;
+      const auto base = vector ? type.element() : type.base_type();
+      const std::string name = std::string(ShortName(object)) + "." + field->name()->str();
+      if (base == reflection::BaseType::String && Amounts().contains(name)) amounts.insert(name);
+      if (base == reflection::BaseType::Obj) AmountsOf(*Schema().objects()->Get(type.index()), amounts);
+    }
+  }
+
+  static std::set<std::string> AmountsOf(NetCommon::PacketID id) {
+    std::set<std::string> amounts;
+    if (const reflection::Object* object = ObjectOf(id)) AmountsOf(*object, amounts);
+    return amounts;
+  }
+
   // A string holds a small amount, since many stand for one; a vector holds one element; every number is 0.
   static flatbuffers::uoffset_t Build(flatbuffers::FlatBufferBuilder& builder, const reflection::Object& object) {
     using reflection::BaseType;

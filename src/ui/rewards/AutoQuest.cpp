@@ -145,9 +145,9 @@ void CGUI_QuestWin::SettleAutoQuest() {
   if (!job || !job->Auto) PlayerMgr::Inst().SetGold(GoodsType::Gold, SpendType::Plus, purchase->price);
 }
 
-void CGUI_QuestWin::ServerAutoQuest(int nextdbindex, bool iscard) {
+bool CGUI_QuestWin::ServerAutoQuest(int nextdbindex, bool iscard) {
   QuestCellData* job = NextJob();
-  if (!job) return;
+  if (!job) return false;
   ActiveLevelUpEffect();
   job->Auto = true;
   TellRows("UpdateActiveTouch", {.DBIndex = job->DB->Index});
@@ -159,6 +159,7 @@ void CGUI_QuestWin::ServerAutoQuest(int nextdbindex, bool iscard) {
     ShowPrices("Max", "Max");
   }
   SetAutoQuestCover(GoodsType::Gold);
+  return true;
 }
 
 void CGUI_QuestWin::ActiveLevelUpEffect() {

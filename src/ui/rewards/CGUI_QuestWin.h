@@ -35,8 +35,9 @@ class CGUI_QuestWin : public INGUIWin {
   // Automatic jobs (AutoQuest.cpp). They are bought one by one, in order; PlayerMgr::AutoQuestIndex is the next.
 
   void SetAutoQuestCover(GoodsType type);
-  // Makes the next job automatic. The one after is its successor when `iscard`, and otherwise `nextdbindex`.
-  void ServerAutoQuest(int nextdbindex, bool iscard);
+  // Makes the next job automatic. The one after is its successor when `iscard`, and otherwise `nextdbindex`. False,
+  // and nothing done, when the next job's index names none.
+  bool ServerAutoQuest(int nextdbindex, bool iscard);
   // Ends the wait for a purchase: its gold comes back unless the job has become automatic.
   void SettleAutoQuest();
 
