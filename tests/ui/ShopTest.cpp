@@ -185,8 +185,8 @@ TEST_F(ShopSlow, ADrawnHeroIsThePlayersAsSoonAsTheAnswerComesWithTheWindowClosed
   Play("until shown HeroGetPopUp_Win 3\n tap HeroGetPopUp_Close_Btn");
 
   OpenWindow<CGUI_GachaWin>();
-  Play(
-      "wait 0.5\n tap Char_Btn_dia\n wait 0.1\n tap Gacha_Win_CloseBtn\n expect heroes == 18\n expect mismatches == 0");
+  Play("wait 0.5\n tap Char_Btn_dia\n wait 0.1\n tap Gacha_Win_CloseBtn");
+  Play("expect heroes == 18\n expect mismatches == 0");
   Play("until shown HeroGetPopUp_Win 3\n expect heroes == 18");
 }
 
