@@ -38,6 +38,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "bench/Rounds.h"
 #include "core/Util.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
@@ -50,6 +51,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace NetCommon;
+using bench::kRounds;
+using bench::Median;
 
 constexpr int kRequestsPerSend = 500;
 constexpr int kBurst = 500;
@@ -106,15 +109,6 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-// A row's waits fall in rounds, one after another, and a bound holds the median of the rounds' figures: a machine
-// that others share may hold up any one round, but not most of them.
-constexpr int kRounds = 5;
-
 // The median of each round's median, and of each round's worst.
 struct Figures {
   double median = 0;
@@ -124,10 +118,7 @@ struct Figures {
 Figures OfRounds(const std::vector<double>& waits) {
   std::vector<double> medians;
   std::vector<double> worsts;
-  const size_t perRound = std::max<size_t>(1, waits.size() / kRounds);
-  for (size_t first = 0; first + perRound <= waits.size(); first += perRound) {
-    const std::vector<double> round(waits.begin() + static_cast<ptrdiff_t>(first),
-                                    waits.begin() + static_cast<ptrdiff_t>(first + perRound));
+  for (const std::vector<double>& round : bench::Rounds(waits)) {
     medians.push_back(Median(round));
     worsts.push_back(std::ranges::max(round));
   }
