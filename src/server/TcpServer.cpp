@@ -4,22 +4,24 @@
 // Asio needs <utility> before it.
 #include <algorithm>
 #include <array>
+#include <asio/bind_cancellation_slot.hpp>
+#include <asio/cancellation_signal.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <future>
-#include <list>
 #include <optional>
-#include <ranges>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "base/CondensedLog.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "protocol/Account_generated.h"
+#include "server/Admission.h"
 #include "server/Call.h"
 #include "server/GameServer.h"
 #include "server/MessageBounds.h"
@@ -38,17 +40,15 @@ struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
 
 struct Connection {
+  Connection(tcp::socket socket, Admission::Id id) : socket(std::move(socket)), id(id) {}
+
   tcp::socket socket;
+  const Admission::Id id;
   std::string peer;  // its address, for the log
-  Clock::time_point opened = Clock::now();
-  // Since it opened, or since a newer login took its account.
-  Clock::time_point waitingSince = opened;
-  // Only a connection that has never logged in runs out of time to log in.
-  bool hasLoggedIn = false;
-  // The account that a newer login took from it, while it has none.
-  int loggedOutOf = 0;
   // Whether a wait for its data is pending, rather than a turn due.
   bool awaitsData = false;
+  // Cuts that wait short, and nothing else: a write in flight goes on.
+  asio::cancellation_signal stopWaiting;
   Session session;
   ReceiveBuffer received;
   Bytes sending;
@@ -60,10 +60,6 @@ struct Connection {
 
 bool HasNoAccount(const Connection& connection) {
   return connection.session.accountPk == 0;
-}
-
-bool HasNeverLoggedIn(const Connection& connection) {
-  return !connection.hasLoggedIn;
 }
 
 // Moves a connection's part of a total and the total together, so that the total is always the sum of the parts.
@@ -92,7 +88,10 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port)
 class TcpServer::Listener {
  public:
   Listener(Options options, const std::string& address, int port)
-      : m_Limits(options.limits), m_Game(std::move(options)), m_Acceptor(Listen(m_Io, address, port)) {
+      : m_Limits(options.limits),
+        m_Admission(m_Limits),
+        m_Game(std::move(options)),
+        m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
     AcceptAlways();
     m_Thread = std::thread([this] { m_Io.run(); });
@@ -110,7 +109,10 @@ class TcpServer::Listener {
 
   void Inspect(const std::function<void(GameServer&)>& work) {
     const auto task = std::make_shared<std::packaged_task<void()>>([&] {
-      for (const ConnectionPtr& connection : std::list(m_Connections)) ServeAllArrived(connection);
+      std::vector<ConnectionPtr> open;
+      for (const auto& [id, connection] : m_Connections) open.push_back(connection);
+      std::ranges::sort(open, {}, &Connection::id);
+      for (const ConnectionPtr& connection : open) ServeAllArrived(connection);
       work(m_Game);
     });
     std::future<void> done = task->get_future();
@@ -134,11 +136,16 @@ class TcpServer::Listener {
   }
 
   void Admit(tcp::socket socket) {
-    auto connection = std::make_shared<Connection>(Connection{std::move(socket)});
+    auto connection = std::make_shared<Connection>(std::move(socket), ++m_LastId);
     connection->peer = PeerOf(connection->socket);
     asio::error_code ignored;
-    if (!HasRoom()) GiveWay(true);
-    if (!HasRoom()) {
+    if (!m_Admission.HasRoom()) {
+      m_Admission.MakeRoom([this](Admission::Id id) {
+        GiveWay(id, Format("a newer connection takes its place: {0} connections are open", m_Limits.peers));
+      });
+      WatchRoom();
+    }
+    if (!m_Admission.HasRoom()) {
       Log(Format("server: refused {{0}} connections while {0} {1} open", m_Limits.peers,
                  m_Limits.peers == 1 ? "was" : "were"),
           Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
@@ -147,53 +154,42 @@ class TcpServer::Listener {
     }
     connection->socket.set_option(tcp::no_delay(true), ignored);
     connection->socket.non_blocking(true, ignored);
-    AwaitData(m_Connections.emplace_back(std::move(connection)));
-    GiveWay(false);
+    m_Connections.emplace(connection->id, connection);
+    m_Admission.Accepted(connection->id);
+    AwaitData(connection);
+    EndGraces();
     WatchLogins();
   }
 
   // Those without an account beyond their places give way, the longest waiting first, once they have had their grace;
-  // or, `now` that no connection is free, until one is, grace or not. Each is served a turn before it is judged, so
-  // that one whose login has arrived logs in instead, however long the server took to come to it; and each only once,
-  // so that logins which log others out cannot keep the server here.
-  void GiveWay(bool now) {
-    if (!IsBeyondThePlaces()) return;
-    for (const ConnectionPtr& connection : Waiting()) {
-      if (!IsBeyondThePlaces() || (now && HasRoom())) break;
-      if (!now && !HasHadItsGrace(*connection)) break;
-      if (connection->socket.is_open() && StillWaits(connection)) {
-        Drop(connection, "without an account to make room for newer ones",
-             now ? Format("a newer connection takes its place: {0} connections are open", m_Limits.peers)
-                 : Format("it has had its grace beyond the places of the {0} without an account",
-                          m_Limits.waitingPeers));
-      }
-    }
+  // or, when no connection is free, until one is, grace or not (see Admission).
+  void EndGraces() {
+    m_Admission.EndGraces([this](Admission::Id id) {
+      GiveWay(id,
+              Format("it has had its grace beyond the places of the {0} without an account", m_Limits.waitingPeers));
+    });
     WatchRoom();
   }
 
-  bool HasRoom() const { return Count(m_Connections) < m_Limits.peers; }
-
-  // Whether those without an account are more than their places.
-  bool IsBeyondThePlaces() const {
-    return std::ranges::count_if(m_Connections, [](const ConnectionPtr& connection) {
-             return HasNoAccount(*connection);
-           }) > m_Limits.waitingPeers;
+  // Each is served a turn before it is judged, so that one whose login has arrived logs in instead, however long the
+  // server took to come to it; and each only once, so that logins which log others out cannot keep the server here.
+  void GiveWay(Admission::Id id, const std::string& reason) {
+    const ConnectionPtr connection = m_Connections.at(id);
+    if (StillWaits(connection)) Drop(connection, "without an account to make room for newer ones", reason);
   }
 
   // Wakes when the connection that has waited longest has had its grace, while those without an account are beyond
   // their places.
   void WatchRoom() {
-    if (m_IsWatchingRoom || !IsBeyondThePlaces()) return;
+    if (m_IsWatchingRoom) return;
+    const std::optional<Clock::time_point> graceEnd = m_Admission.NextGraceEnd();
+    if (!graceEnd) return;
     m_IsWatchingRoom = true;
-    m_RoomTimer.expires_at(Waiting().front()->waitingSince + m_Limits.waitingGrace);
+    m_RoomTimer.expires_at(*graceEnd);
     m_RoomTimer.async_wait([this](asio::error_code error) {
       m_IsWatchingRoom = false;
-      if (!error) GiveWay(false);
+      if (!error) EndGraces();
     });
-  }
-
-  bool HasHadItsGrace(const Connection& connection) const {
-    return Clock::now() - connection.waitingSince >= m_Limits.waitingGrace;
   }
 
   // Serves a turn of what it has sent, reading first if need be, before it is judged: whether it is still open and
@@ -202,26 +198,10 @@ class TcpServer::Listener {
   bool StillWaits(const ConnectionPtr& connection) {
     if (!connection->received.HavePacket()) ReadOnce(connection);
     if (!ServeATurn(connection)) return false;
-    asio::error_code ignored;
-    if (connection->awaitsData && connection->received.HavePacket()) connection->socket.cancel(ignored);
+    if (connection->awaitsData && connection->received.HavePacket()) {
+      connection->stopWaiting.emit(asio::cancellation_type::terminal);
+    }
     return HasNoAccount(*connection);
-  }
-
-  // In the order of their arrival.
-  template <class Keep>
-  std::vector<ConnectionPtr> Those(Keep keep) const {
-    std::vector<ConnectionPtr> those;
-    std::ranges::copy_if(m_Connections, std::back_inserter(those),
-                         [&keep](const ConnectionPtr& connection) { return keep(*connection); });
-    return those;
-  }
-
-  // The connections without an account, the longest waiting first: those that have not logged in yet, and those
-  // whose account a newer login took.
-  std::vector<ConnectionPtr> Waiting() const {
-    std::vector<ConnectionPtr> waiting = Those(HasNoAccount);
-    std::ranges::stable_sort(waiting, {}, [](const ConnectionPtr& connection) { return connection->waitingSince; });
-    return waiting;
   }
 
   // Wakes when the connection that has waited longest runs out of time. Only those that have never logged in have a
@@ -229,20 +209,18 @@ class TcpServer::Listener {
   // back. Yet beyond the places of those without an account, such a one gives way once it has had its grace, as one
   // that has not logged in does; so under that pressure its client may reconnect and take the account back.
   void WatchLogins() {
-    if (m_Limits.loginWait.count() == 0 || m_IsWatchingLogins) return;
-    const std::vector<ConnectionPtr> waiting = Those(HasNeverLoggedIn);
-    if (waiting.empty()) return;
+    if (m_IsWatchingLogins) return;
+    const std::optional<Clock::time_point> timeEnd = m_Admission.NextLoginTimeEnd();
+    if (!timeEnd) return;
     m_IsWatchingLogins = true;
-    m_LoginTimer.expires_at(waiting.front()->opened + m_Limits.loginWait);
+    m_LoginTimer.expires_at(*timeEnd);
     m_LoginTimer.async_wait([this](asio::error_code error) {
       m_IsWatchingLogins = false;
       if (error) return;
-      for (const ConnectionPtr& connection : Those(HasNeverLoggedIn)) {
-        if (Clock::now() - connection->opened >= m_Limits.loginWait && connection->socket.is_open() &&
-            StillWaits(connection)) {
-          Drop(connection, "that did not log in in time", "it did not log in in time");
-        }
-      }
+      m_Admission.EndLoginTimes([this](Admission::Id id) {
+        const ConnectionPtr connection = m_Connections.at(id);
+        if (StillWaits(connection)) Drop(connection, "that did not log in in time", "it did not log in in time");
+      });
       WatchLogins();
     });
   }
@@ -250,11 +228,13 @@ class TcpServer::Listener {
   // A wait cut short (see StillWaits) takes a turn, as one for data that has come does.
   void AwaitData(ConnectionPtr connection) {
     connection->awaitsData = true;
-    connection->socket.async_wait(tcp::socket::wait_read, [this, connection](asio::error_code error) {
-      connection->awaitsData = false;
-      if (error && error != asio::error::operation_aborted) return Close(connection);
-      TakeTurn(connection);
-    });
+    connection->socket.async_wait(
+        tcp::socket::wait_read,
+        asio::bind_cancellation_slot(connection->stopWaiting.slot(), [this, connection](asio::error_code error) {
+          connection->awaitsData = false;
+          if (error && error != asio::error::operation_aborted) return Close(connection);
+          TakeTurn(connection);
+        }));
   }
 
   // Each connection is served a few messages in its turn, or else reads once; then the others get theirs. So a peer
@@ -328,11 +308,7 @@ class TcpServer::Listener {
     for (const Bytes& frame : m_Game.Handle(connection->session, packet)) Queue(*connection, frame);
     FlushLogLater();
     Flush(connection);
-    if (packet.ID == PacketID::RequestLogin && connection->session.accountPk != 0) {
-      connection->hasLoggedIn = true;
-      connection->loggedOutOf = 0;
-      LogOutOthers(*connection);
-    }
+    if (packet.ID == PacketID::RequestLogin && connection->socket.is_open()) LogOutOthers(*connection);
   }
 
   Packet Take(Connection& connection) {
@@ -353,35 +329,32 @@ class TcpServer::Listener {
 
   // For when all connections together hold too much: the one that holds most of `part` goes.
   void DropLargest(size_t Connection::*part, const char* what) {
-    const auto largest = std::ranges::max_element(
-        m_Connections, {}, [part](const ConnectionPtr& connection) { return (*connection).*part; });
+    const auto largest =
+        std::ranges::max_element(m_Connections, {}, [part](const auto& entry) { return (*entry.second).*part; });
     if (largest == m_Connections.end()) return;
-    const ConnectionPtr connection = *largest;
+    const ConnectionPtr connection = largest->second;
     Drop(connection, Format("that held the most {0} of all", what),
          Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
   }
 
-  // The older connection stays open, and has no time limit (see WatchLogins). An account keeps its newest connection
-  // and the one that it logged out last: the others that it logged out are closed, so that one account logged in on
-  // many connections in turn cannot fill the places of those without an account.
+  // The older connection stays open, and has no time limit (see WatchLogins); the ones that it logged out before are
+  // closed (see Admission::Login).
   void LogOutOthers(const Connection& newest) {
-    const int account = newest.session.accountPk;
+    const Admission::Login login = m_Admission.LoggedIn(newest.id, newest.session.accountPk);
     NotifyErrorMsgT notice;
     notice.Result = PacketResult::DuplicateLogin;
-    for (const ConnectionPtr& other : std::list(m_Connections)) {
-      if (other.get() == &newest || other->session.accountPk != account) continue;
-      other->session.accountPk = 0;
-      other->loggedOutOf = account;
-      other->waitingSince = Clock::now();
-      Queue(*other, Frame(notice));
-      Flush(other);
+    for (const Admission::Id id : login.loggedOut) {
+      const auto other = m_Connections.find(id);
+      if (other == m_Connections.end()) continue;
+      const ConnectionPtr connection = other->second;
+      connection->session.accountPk = 0;
+      Queue(*connection, Frame(notice));
+      Flush(connection);
     }
-    std::vector<ConnectionPtr> loggedOut =
-        Those([account](const Connection& other) { return HasNoAccount(other) && other.loggedOutOf == account; });
-    std::ranges::stable_sort(loggedOut, std::ranges::greater{},
-                             [](const ConnectionPtr& connection) { return connection->waitingSince; });
-    for (const ConnectionPtr& older : loggedOut | std::views::drop(1)) {
-      Drop(older, "that newer logins of their account logged out",
+    for (const Admission::Id id : login.toClose) {
+      const auto older = m_Connections.find(id);
+      if (older == m_Connections.end()) continue;
+      Drop(older->second, "that newer logins of their account logged out",
            "newer logins of its account logged it out, and another since");
     }
   }
@@ -454,10 +427,12 @@ class TcpServer::Listener {
     // What is in flight is let go once the write has been cut short.
     connection->unsent = {};
     Recount(*connection);
-    m_Connections.remove(connection);
+    m_Admission.Closed(connection->id);
+    m_Connections.erase(connection->id);
   }
 
   const Limits m_Limits;
+  Admission m_Admission;
   GameServer m_Game;
   asio::io_context m_Io;
   tcp::acceptor m_Acceptor;
@@ -469,7 +444,8 @@ class TcpServer::Listener {
   Logger::Condensed& m_Log = m_Game.Log();
   asio::steady_timer m_LogTimer{m_Io};
   bool m_IsFlushingLog = false;
-  std::list<ConnectionPtr> m_Connections;
+  std::unordered_map<Admission::Id, ConnectionPtr> m_Connections;
+  Admission::Id m_LastId = 0;
   size_t m_PartialBytes = 0;
   size_t m_UnsentBytes = 0;
   int m_Port = 0;

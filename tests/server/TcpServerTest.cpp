@@ -176,6 +176,23 @@ class Peer {
     return false;
   }
 
+  // The server's end of the connection, which is in this process too.
+  int ServerEnd() const {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
+    for (int socket = 0; socket < 65536; ++socket) {
+      sockaddr_in peer{};
+      size = sizeof peer;
+      if (socket != m_Socket && getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+          peer.sin_port == own.sin_port && peer.sin_addr.s_addr == own.sin_addr.s_addr) {
+        return socket;
+      }
+    }
+    ADD_FAILURE() << "the server's end of the connection is not in this process";
+    return -1;
+  }
+
   // At once, as a client that quits does: with a reset, whatever remains to be read.
   void Leave() {
     const linger now{1, 0};
@@ -186,15 +203,18 @@ class Peer {
 
   // The next message with that identifier; nothing once the connection is closed.
   std::optional<Packet> Await(PacketID id) {
-    uint8_t byte = 0;
-    ssize_t received = 0;
-    while ((received = recv(m_Socket, &byte, 1, 0)) == 1) {
-      m_Received.DataReceive({&byte, 1});
-      if (!m_Received.HavePacket()) continue;
-      if (Packet packet = m_Received.TakePacket(); packet.ID == id) return packet;
+    std::array<uint8_t, 4096> chunk;
+    for (;;) {
+      while (m_Received.HavePacket()) {
+        if (Packet packet = m_Received.TakePacket(); packet.ID == id) return packet;
+      }
+      const ssize_t received = recv(m_Socket, chunk.data(), chunk.size(), 0);
+      if (received <= 0) {
+        if (received < 0 && errno == EAGAIN) ADD_FAILURE() << "the server neither answers nor closes";
+        return std::nullopt;
+      }
+      m_Received.DataReceive({chunk.data(), static_cast<size_t>(received)});
     }
-    if (received < 0 && errno == EAGAIN) ADD_FAILURE() << "the server neither answers nor closes";
-    return std::nullopt;
   }
 
   bool IsServed() {
@@ -223,6 +243,16 @@ class Peer {
     return AwaitLogin();
   }
 
+  // Logs in on a new account, and says the identifier that it is given.
+  std::string NewAccount() {
+    const ResponseLoginT login = LogIn("");
+    if (!login.Account) {
+      ADD_FAILURE() << "a new account's login is answered " << EnumNamePacketResult(login.Result);
+      return {};
+    }
+    return login.Account->UID;
+  }
+
  private:
   int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
   ReceiveBuffer m_Received;
@@ -242,7 +272,7 @@ TEST(TcpServer, ANewLoginReplacesTheOldAndAnImpossibleLengthCloses) {
   TcpServer running({});
   Peer first(running.Port());
   Peer second(running.Port());
-  second.LogIn(first.LogIn("").Account->UID);
+  second.LogIn(first.NewAccount());
   EXPECT_EQ(Read<NotifyErrorMsg>(first.Await(PacketID::NotifyErrorMsg).value().Message)->Result(),
             PacketResult::DuplicateLogin);
 
@@ -294,7 +324,7 @@ TEST(TcpServer, APeerThatSendsWithoutPauseHoldsUpNoOtherLogin) {
   Gate gate;
   TcpServer running({.utcNow = gate.Clock()});
   Peer busy(running.Port());
-  const std::string id = busy.LogIn("").Account->UID;
+  const std::string id = busy.NewAccount();
   constexpr int kRequests = 5000;
   Bytes stream;
   for (int stage = 2; stage < 2 + kRequests; ++stage) {
@@ -426,7 +456,7 @@ TEST(TcpServer, WhatAConnectionSentBeyondATurnOutOfItsOwnIsServed) {
   Peer holder(running.Port());
   holder.LogIn("");
   Peer first(running.Port());
-  const std::string id = first.LogIn("").Account->UID;
+  const std::string id = first.NewAccount();
   Hold(gate, holder);
   Peer taking(running.Port());
   taking.SendLogin(id);
@@ -439,8 +469,58 @@ TEST(TcpServer, WhatAConnectionSentBeyondATurnOutOfItsOwnIsServed) {
   for (int request = 0; request < kRequests; ++request) player.Send(Frame(RequestServerTimeT{}));
   player.AwaitDelivered();
   gate.Open();
+  EXPECT_EQ(taking.AwaitLogin().Result, PacketResult::Success) << "served before it was judged";
   EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
   for (int request = 0; request < kRequests; ++request) EXPECT_TRUE(player.Await(PacketID::ResponseServerTime));
+}
+
+// A connection whose earlier answers are still on their way, as a client that reads slowly leaves them, has them all,
+// and those of what it is served out of its own turn: cutting its wait for data short leaves its write alone. The
+// player's turn holds more than a turn's messages, so that its wait is cut short; and the server is held while the
+// newer connection that has it judged arrives and the player's messages follow.
+TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
+  Gate gate;
+  TcpServer running({.utcNow = gate.Clock(), .limits = {.waitingPeers = 1, .waitingGrace = {}}});
+  Peer holder(running.Port());
+  holder.NewAccount();
+  Peer player(running.Port(), 4096);
+  const std::string id = player.NewAccount();
+  // The systems on either side hold only a few kilobytes of the answers, so that the server's write of them stays in
+  // flight.
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(player.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
+  Bytes requests;
+  for (int request = 0; request < 200; ++request) {
+    const Bytes frame = Frame(RequestUserInfoT{});
+    requests.insert(requests.end(), frame.begin(), frame.end());
+  }
+  player.Send(requests);
+  player.AwaitDelivered();
+  running.Inspect([](GameServer&) {});
+  Peer other(running.Port());
+  EXPECT_EQ(other.LogIn(id).Result, PacketResult::Success);
+
+  Hold(gate, holder);
+  Peer newer(running.Port());
+  constexpr int kRequests = 4;
+  Bytes turn =
+      Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
+  for (int request = 0; request < kRequests; ++request) {
+    const Bytes frame = Frame(RequestServerTimeT{});
+    turn.insert(turn.end(), frame.begin(), frame.end());
+  }
+  player.Send(turn);
+  player.AwaitDelivered();
+  gate.Open();
+  // The newer connection is judged after the player, which reads nothing until then, so that its write stays in flight.
+  EXPECT_TRUE(newer.AwaitHangUp());
+
+  EXPECT_EQ(player.AwaitLogin().Result, PacketResult::Success);
+  for (int request = 0; request < kRequests; ++request) {
+    EXPECT_TRUE(player.Await(PacketID::ResponseServerTime)) << "the answer to request " << request;
+  }
+  EXPECT_EQ(Read<NotifyErrorMsg>(other.Await(PacketID::NotifyErrorMsg).value().Message)->Result(),
+            PacketResult::DuplicateLogin);
 }
 
 // Two connections of one account, each with many logins queued that log the other out, are each served a turn once
@@ -452,7 +532,7 @@ TEST(TcpServer, LoginsThatLogOneAnotherOutHoldUpNoOtherPlayer) {
   Peer holder(running.Port());
   holder.LogIn("");
   Peer first(running.Port());
-  const std::string id = first.LogIn("").Account->UID;
+  const std::string id = first.NewAccount();
   Peer second(running.Port());
   second.LogIn(id);
   Peer player(running.Port());
@@ -487,7 +567,7 @@ TEST(TcpServer, LoginsThatLogOneAnotherOutHoldUpNoOtherPlayer) {
 TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
   TcpServer running({});
   std::list<Peer> account;
-  const std::string id = account.emplace_back(running.Port()).LogIn("").Account->UID;
+  const std::string id = account.emplace_back(running.Port()).NewAccount();
   while (account.size() < 65) ASSERT_EQ(account.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
   std::atomic<bool> isOver = false;
   {
@@ -523,16 +603,15 @@ TEST(TcpServer, IdleConnectionsKeepNoLoginOut) {
   }
 }
 
-// A connection whose login is still on its way keeps its place for its grace, beside a newer one beyond the places.
+// Every connection is taken in at once: a newer one beyond the places logs in, while the one whose login is still on
+// its way keeps its place for its grace.
 TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   TcpServer running({.limits = {.waitingPeers = 1, .waitingGrace = 1h}});
   Peer slow(running.Port());
   EXPECT_TRUE(slow.IsServed());
   Peer next(running.Port());
-  next.SendLogin("");
-  next.AwaitDelivered();
+  EXPECT_EQ(next.LogIn("").Result, PacketResult::Success) << "taken in at once beyond the places";
   EXPECT_EQ(slow.LogIn("").Result, PacketResult::Success);
-  EXPECT_EQ(next.AwaitLogin().Result, PacketResult::Success);
 }
 
 // Of each kind, the first line of an interval on the server's clock is written whole and the others counted. The count
@@ -651,6 +730,7 @@ TEST(TcpServerSlow, KilledAtAnyMomentItKeepsWhatItAnswered) {
 
     Peer peer(port);
     const ResponseLoginT login = peer.LogIn(id);
+    ASSERT_EQ(login.Result, PacketResult::Success) << "life " << life;
     id = login.Account->UID;
     EXPECT_GE(login.UserBaseInfo->Stage, answered);
 
