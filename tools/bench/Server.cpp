@@ -2,10 +2,11 @@
 // connections opened as fast as one client can, whether it waits for each connect or not, and beside one account
 // logged in on many connections in turn; how long a player's request waits beside that account, beside those
 // connects and beside a client that sends the largest message of every kind, all on the accounts' file as the server
-// keeps it. The server takes every connection in, serves its connections in turn, lets those without an account give
-// way after a short grace, and reads no message longer than any of its kind, so the waits must stay short. Whether a
-// burst of logins, as a restarted server's players bring, all come in. And what the server spends on each connection
-// that it takes in beside such a flood, against a loop that does nothing but take connections in.
+// keeps it (which the bench puts in memory, see Main.cpp). The server takes every connection in, serves its connections
+// in turn, lets those without an account give way after a short grace, and reads no message longer than any of its
+// kind, so the waits must stay short. Whether a burst of logins, as a restarted server's players bring, all come in.
+// And what the server spends on each connection that it takes in beside such a flood, against a loop that does nothing
+// but take connections in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -144,7 +145,8 @@ constexpr Bounds kMostRequest{.worst = 0.02};
 
 // Times `ask` at each iteration, and reports the median and the worst wait of all, and those of the rounds that the
 // bounds hold; fails with `tooLong` when a bound is passed, and when `ask` says that its answer did not come.
-void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds most, const char* tooLong) {
+void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds most, const char* tooLong,
+               const std::function<std::string()>& more = {}) {
   std::vector<double> waits;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -158,16 +160,17 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds
   state.counters["rounds_median_s"] = rounds.median;
   state.counters["rounds_worst_s"] = rounds.worst;
   if (rounds.median > most.median || rounds.worst > most.worst) {
-    state.SkipWithError(Format("{0} (rounds' median {1} ms, their worst {2} ms)", tooLong, Milliseconds(rounds.median),
-                               Milliseconds(rounds.worst))
+    state.SkipWithError(Format("{0} (rounds' median {1} ms, their worst {2} ms{3})", tooLong,
+                               Milliseconds(rounds.median), Milliseconds(rounds.worst), more ? more() : "")
                             .c_str());
   }
 }
 
 // Times a new player's login at each iteration.
-void TimeLogins(benchmark::State& state, int port, Bounds most, const char* tooLong) {
+void TimeLogins(benchmark::State& state, int port, Bounds most, const char* tooLong,
+                const std::function<std::string()>& more = {}) {
   const auto logIn = [port] { return Client(port).LogIn().has_value(); };
-  TimeWaits(state, logIn, most, tooLong);
+  TimeWaits(state, logIn, most, tooLong, more);
 }
 
 void LoginBesideAFlood(benchmark::State& state) {
@@ -300,6 +303,16 @@ class ConnectFlood {
   int Opened() const { return m_Opened; }
   int Accepted() const { return m_Opened - m_Queue.Length(); }
 
+  // How fast it opens connections, and how fast the server takes them in, since it started; as counters and in words.
+  void Report(benchmark::State& state) const {
+    state.counters["opened_per_s"] = m_Opened / SecondsSince(m_Start);
+    state.counters["accepted_per_s"] = Accepted() / SecondsSince(m_Start);
+  }
+  std::string Rates() const {
+    return Format(", {0} connects a second, {1} taken in", ToGrouped(std::lround(m_Opened / SecondsSince(m_Start))),
+                  ToGrouped(std::lround(Accepted() / SecondsSince(m_Start))));
+  }
+
  private:
   // Well beyond the server's places and half the queue, so that the server takes in connections that are still open.
   static constexpr size_t kKept = 6000;
@@ -374,6 +387,7 @@ class ConnectFlood {
   }
 
   const AcceptQueue m_Queue;
+  const Clock::time_point m_Start = Clock::now();
   std::atomic<int> m_Opened = 0;
   std::jthread m_Opening;
 };
@@ -383,12 +397,11 @@ constexpr Bounds kMostLoginBesideConnects{.median = 0.01, .worst = 0.1};
 void LoginBesideAConnectFlood(benchmark::State& state) {
   const Files::TemporaryFolder folder;
   const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
-  const Clock::time_point start = Clock::now();
   const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
   TimeLogins(state, running.Port(), kMostLoginBesideConnects,
-             "a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects");
-  state.counters["opened_per_s"] = flood.Opened() / SecondsSince(start);
-  state.counters["accepted_per_s"] = flood.Accepted() / SecondsSince(start);
+             "a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects",
+             [&flood] { return flood.Rates(); });
+  flood.Report(state);
 }
 BENCHMARK(LoginBesideAConnectFlood)
     ->ArgNames({"sent", "trickle"})
@@ -406,8 +419,9 @@ void RequestsBesideAConnectFlood(benchmark::State& state) {
   if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
   const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
   TimeWaits(
-      state, [&] { return AskTheTime(player); }, kMostRequest,
-      "a request waited over 20 ms beside a flood of connects");
+      state, [&] { return AskTheTime(player); }, kMostRequest, "a request waited over 20 ms beside a flood of connects",
+      [&flood] { return flood.Rates(); });
+  flood.Report(state);
 }
 BENCHMARK(RequestsBesideAConnectFlood)
     ->ArgNames({"sent", "trickle"})
