@@ -22,6 +22,16 @@ std::vector<std::vector<double>> Rounds(std::span<const double> figures) {
   return rounds;
 }
 
+Waits OfRounds(std::span<const double> waits) {
+  std::vector<double> medians;
+  std::vector<double> worsts;
+  for (const std::vector<double>& round : Rounds(waits)) {
+    medians.push_back(Median(round));
+    worsts.push_back(std::ranges::max(round));
+  }
+  return {Median(medians), Median(worsts)};
+}
+
 double MedianRatio(std::span<const double> figures, std::span<const double> against) {
   const std::vector<std::vector<double>> rounds = Rounds(figures);
   const std::vector<std::vector<double>> againstRounds = Rounds(against);

@@ -14,6 +14,13 @@ double Median(std::vector<double> values);
 // The figures, one to an iteration, cut into kRounds rounds in their order (what is left over joins none).
 std::vector<std::vector<double>> Rounds(std::span<const double> figures);
 
+// Of waits: the median of the rounds' medians, and the median of the rounds' worsts.
+struct Waits {
+  double median = 0;
+  double worst = 0;
+};
+Waits OfRounds(std::span<const double> waits);
+
 // Of two figures taken at each iteration: the median of the rounds' ratios of their sums.
 double MedianRatio(std::span<const double> figures, std::span<const double> against);
 

@@ -110,22 +110,6 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The median of each round's median, and of each round's worst.
-struct Figures {
-  double median = 0;
-  double worst = 0;
-};
-
-Figures OfRounds(const std::vector<double>& waits) {
-  std::vector<double> medians;
-  std::vector<double> worsts;
-  for (const std::vector<double>& round : bench::Rounds(waits)) {
-    medians.push_back(Median(round));
-    worsts.push_back(std::ranges::max(round));
-  }
-  return {Median(medians), Median(worsts)};
-}
-
 // To a tenth, for a message.
 double Milliseconds(double seconds) {
   return std::round(seconds * 1e4) / 10;
@@ -154,7 +138,7 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds
     waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
-  const Figures rounds = OfRounds(waits);
+  const bench::Waits rounds = bench::OfRounds(waits);
   state.counters["median_s"] = Median(waits);
   state.counters["worst_s"] = std::ranges::max(waits);
   state.counters["rounds_median_s"] = rounds.median;
