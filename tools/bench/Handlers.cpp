@@ -98,7 +98,10 @@ void Compare(benchmark::State& state, const std::function<std::optional<double>(
   for (auto _ : state) {
     const std::optional<double> took = timed();
     const std::optional<double> base = against ? against() : 0.0;
-    if (!took || !base) return;
+    if (!took || !base) {
+      if (!state.error_occurred()) state.SkipWithError("a request could not be read");
+      return;
+    }
     state.SetIterationTime(*took);
     seconds.push_back(*took);
     againstSeconds.push_back(*base);
