@@ -44,9 +44,12 @@ struct Connection {
 
   tcp::socket socket;
   const Admission::Id id;
-  std::string peer;  // its address, for the log
+  tcp::endpoint peer;  // its address, for the log
   // Whether a wait for its data is pending, rather than a turn due.
   bool awaitsData = false;
+  // Whether its answers leave without waiting for more: set at its first, since most connections that a flood opens
+  // never have one.
+  bool isQuick = false;
   // Cuts that wait short, and nothing else: a write in flight goes on.
   asio::cancellation_signal stopWaiting;
   Session session;
@@ -68,10 +71,8 @@ void Move(size_t& total, size_t& part, size_t bytes) {
   part = bytes;
 }
 
-std::string PeerOf(const tcp::socket& socket) {
-  asio::error_code error;
-  const tcp::endpoint endpoint = socket.remote_endpoint(error);
-  return error ? "a peer" : Format("{0}:{1}", endpoint.address().to_string(), endpoint.port());
+std::string Describe(const tcp::endpoint& peer) {
+  return Format("{0}:{1}", peer.address().to_string(), peer.port());
 }
 
 // Only what goes wrong here is the address's or the port's fault.
@@ -124,7 +125,7 @@ class TcpServer::Listener {
   // Every connection is taken in at once and judged by what it does: the server, not the system's listen backlog,
   // decides who waits.
   void AcceptAlways() {
-    m_Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+    m_Acceptor.async_accept(m_Accepted, [this](asio::error_code error, tcp::socket socket) {
       if (error) {
         // Most likely no file descriptor is free, which only time mends.
         m_Retry.expires_after(std::chrono::milliseconds(100));
@@ -137,22 +138,19 @@ class TcpServer::Listener {
 
   void Admit(tcp::socket socket) {
     auto connection = std::make_shared<Connection>(std::move(socket), ++m_LastId);
-    connection->peer = PeerOf(connection->socket);
+    connection->peer = m_Accepted;
     asio::error_code ignored;
     if (!m_Admission.HasRoom()) {
-      m_Admission.MakeRoom([this](Admission::Id id) {
-        GiveWay(id, Format("a newer connection takes its place: {0} connections are open", m_Limits.peers));
-      });
+      m_Admission.MakeRoom([this](Admission::Id id) { GiveWay(id, m_TakenPlace); });
       WatchRoom();
     }
     if (!m_Admission.HasRoom()) {
       Log(Format("server: refused {{0}} connections while {0} {1} open", m_Limits.peers,
                  m_Limits.peers == 1 ? "was" : "were"),
-          Format("server: refused {0}: {1} connections are open", connection->peer, m_Limits.peers));
+          Format("server: refused {0}: {1} connections are open", Describe(connection->peer), m_Limits.peers));
       connection->socket.close(ignored);
       return;
     }
-    connection->socket.set_option(tcp::no_delay(true), ignored);
     connection->socket.non_blocking(true, ignored);
     m_Connections.emplace(connection->id, connection);
     m_Admission.Accepted(connection->id);
@@ -164,10 +162,7 @@ class TcpServer::Listener {
   // Those without an account beyond their places give way, the longest waiting first, once they have had their grace;
   // or, when no connection is free, until one is, grace or not (see Admission).
   void EndGraces() {
-    m_Admission.EndGraces([this](Admission::Id id) {
-      GiveWay(id,
-              Format("it has had its grace beyond the places of the {0} without an account", m_Limits.waitingPeers));
-    });
+    m_Admission.EndGraces([this](Admission::Id id) { GiveWay(id, m_HadItsGrace); });
     WatchRoom();
   }
 
@@ -354,7 +349,8 @@ class TcpServer::Listener {
     for (const Admission::Id id : login.toClose) {
       const auto older = m_Connections.find(id);
       if (older == m_Connections.end()) continue;
-      Drop(older->second, "that newer logins of their account logged out",
+      const ConnectionPtr connection = older->second;
+      Drop(connection, "that newer logins of their account logged out",
            "newer logins of its account logged it out, and another since");
     }
   }
@@ -372,6 +368,11 @@ class TcpServer::Listener {
     }
     if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers");
     if (!connection->sending.empty() || connection->unsent.empty()) return;
+    if (!connection->isQuick) {
+      asio::error_code ignored;
+      connection->socket.set_option(tcp::no_delay(true), ignored);
+      connection->isQuick = true;
+    }
     connection->sending.swap(connection->unsent);
     asio::async_write(connection->socket, asio::buffer(connection->sending),
                       [this, connection](asio::error_code error, size_t) {
@@ -390,7 +391,10 @@ class TcpServer::Listener {
   // `which` says what such connections are, in the log's summary of many: "dropped 1,234 connections {which}".
   void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
     Log(std::string("server: dropped {0} connections ").append(which),
-        Format("server: dropped {0}: {1}", connection->peer, reason));
+        Format("server: dropped {0}: {1}", Describe(connection->peer), reason));
+    // At once, with a reset: the system then keeps nothing of it, which a flood of connections would make costly.
+    asio::error_code ignored;
+    connection->socket.set_option(asio::socket_base::linger(true, 0), ignored);
     Close(connection);
   }
 
@@ -427,15 +431,24 @@ class TcpServer::Listener {
     // What is in flight is let go once the write has been cut short.
     connection->unsent = {};
     Recount(*connection);
-    m_Admission.Closed(connection->id);
-    m_Connections.erase(connection->id);
+    // Its entry may hold the last reference to it.
+    const Admission::Id id = connection->id;
+    m_Admission.Closed(id);
+    m_Connections.erase(id);
   }
 
   const Limits m_Limits;
   Admission m_Admission;
+  // Why connections give way, written once for the thousands that a flood brings.
+  const std::string m_TakenPlace =
+      Format("a newer connection takes its place: {0} connections are open", m_Limits.peers);
+  const std::string m_HadItsGrace =
+      Format("it has had its grace beyond the places of the {0} without an account", m_Limits.waitingPeers);
   GameServer m_Game;
   asio::io_context m_Io;
   tcp::acceptor m_Acceptor;
+  // The address of the connection that the acceptor takes in.
+  tcp::endpoint m_Accepted;
   asio::steady_timer m_Retry{m_Io};
   asio::steady_timer m_LoginTimer{m_Io};
   bool m_IsWatchingLogins = false;

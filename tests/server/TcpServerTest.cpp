@@ -181,7 +181,7 @@ class Peer {
     sockaddr_in own{};
     socklen_t size = sizeof own;
     getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
-    for (int socket = 0; socket < 65536; ++socket) {
+    for (int socket = 0; socket < sysconf(_SC_OPEN_MAX); ++socket) {
       sockaddr_in peer{};
       size = sizeof peer;
       if (socket != m_Socket && getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
