@@ -46,7 +46,8 @@ std::string_view InTheirLanguage(std::string_view english, std::string_view kore
   return engine::Device::Language() == engine::SystemLanguage::Korean ? korean : english;
 }
 
-// The folder keeps the player's account as well as the settings, so a copy of its files takes the account along.
+// The folder keeps the player's account as well as the settings, so a copy of its files takes the account along. A
+// folder that has been played in has files that must be writable too.
 std::string FolderTrouble(const std::filesystem::path& folder, const engine::UnwritableSettings& failure) {
   const std::string reason = std::strerror(failure.error);
   if (failure.error == ENOSPC) {
@@ -57,12 +58,13 @@ std::string FolderTrouble(const std::filesystem::path& folder, const engine::Unw
                   folder.string(), reason);
   }
   return Format(
-      InTheirLanguage("The game cannot write to its data folder {0} ({1}).\nMake the folder writable for your user. "
-                      "Or start the game with --data-dir and a folder that can be written; to keep your account, "
-                      "copy the files of this folder into it first.",
-                      "게임이 데이터 폴더 {0}에 쓸 수 없습니다 ({1}).\n이 폴더에 지금 사용자의 쓰기 권한을 주세요. "
-                      "또는 쓸 수 있는 다른 폴더를 --data-dir로 지정해 게임을 시작하세요. 계정을 이어 가려면 먼저 "
-                      "이 폴더의 파일을 그 폴더에 복사하세요."),
+      InTheirLanguage(
+          "The game cannot write to its data folder {0} ({1}).\nMake the folder and its files writable for your user. "
+          "Or start the game with --data-dir and a folder that can be written; to keep your account, copy the files "
+          "of this folder into it first.",
+          "게임이 데이터 폴더 {0}에 쓸 수 없습니다 ({1}).\n이 폴더와 그 안의 파일에 지금 사용자의 쓰기 권한을 "
+          "주세요. 또는 쓸 수 있는 다른 폴더를 --data-dir로 지정해 게임을 시작하세요. 계정을 이어 가려면 먼저 이 "
+          "폴더의 파일을 그 폴더에 복사하세요."),
       folder.string(), reason);
 }
 
@@ -108,7 +110,8 @@ bool Opened(std::future<void>& opening) {
     return true;
   } catch (const std::exception& error) {
     Logger::Error(error.what());
-    engine::Desktop::ShowError("Vedan cannot start", error.what());
+    engine::Desktop::ShowError(std::string(InTheirLanguage("Vedan cannot start", "게임을 시작할 수 없습니다")),
+                               error.what(), std::string(InTheirLanguage("OK", "확인")));
     return false;
   }
 }

@@ -27,6 +27,10 @@ bool NetUnityService::InFlight() const {
   return state == TcpSession::State::Open ? m_AnswersArrived < m_AnswersAsked : state != TcpSession::State::Closed;
 }
 
+bool NetUnityService::IsOpen() const {
+  return m_TcpSession && m_TcpSession->CurrentState() == TcpSession::State::Open;
+}
+
 void NetUnityService::OnStep() {
   if (m_NetEventManager.HasMsg()) {
     const Packet packet = m_NetEventManager.DequeueNetworkMsg();

@@ -23,6 +23,8 @@ class NetUnityService : public engine::Component, private TcpSession::Listener {
 
   // Whether the socket thread has yet to queue an answer, or the outcome of Connect or Close.
   bool InFlight() const;
+  // Whether what is sent now goes out. The game hears of a close only a frame or more later.
+  bool IsOpen() const;
   // Why the last session ended, in the system's words; empty when it closed without an error. It is set before the
   // session's end is queued, so it can be read once that has been handed over.
   const std::string& Failure() const { return m_Failure; }

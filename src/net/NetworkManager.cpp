@@ -50,9 +50,10 @@ bool NetworkManager::AnswersInFlight() const {
   return m_GameServer && m_GameServer->InFlight();
 }
 
-// The game sends it in the game scene only.
+// The game sends it in the game scene only, and what it sends into a connection that is already closed is lost
+// although the game has not heard of the close yet.
 bool NetworkManager::SendsPause() const {
-  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo;
+  return InGameScene() && Sends(PacketID::RequestPaues) && IsGetUserInfo && m_GameServer && m_GameServer->IsOpen();
 }
 
 void NetworkManager::CutConnection() {
@@ -109,7 +110,10 @@ void NetworkManager::AccountLink() {
 
 engine::Task NetworkManager::GoogleAcountLink() {
   PlayerMgr& player = PlayerMgr::Inst();
-  player.GooglePlayInit(true);
+  // Not a sign-in for login: the identifier is kept once the server has linked it, and until then the account is
+  // known by its guest identity only. A request lost with the connection would else leave the game logging in by an
+  // identifier that the server has never heard of.
+  player.GooglePlayInit(false);
   while (!player.IsGoogleLogin()) {
     // A later sign-in, made for another reason, must not link the account.
     if (!engine::GamesService::Inst().IsSigningIn()) co_return;

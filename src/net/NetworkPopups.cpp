@@ -69,10 +69,15 @@ void OfferLinkedAccount() {
                          {menu.Get(), &CGUI_MenuWin::LogOutReload}, {&player, &PlayerMgr::ClosePopup}, false);
 }
 
-void WarnAndRestart() {
+// Whatever the player taps, the game starts again a moment later.
+void TellAndRestart(const std::string& text) {
   PlayerMgr& player = PlayerMgr::Inst();
-  player.ShowNotice("알 림", LanguageM::GetTextValue("불법사용경고") + "\n" + LanguageM::GetTextValue("재시작"));
+  player.ShowNotice("알 림", text);
   engine::Tween::Delay(kSecondsBeforeRestart, {&player, &PlayerMgr::AppReLoad}).Lasting();
+}
+
+void WarnAndRestart() {
+  TellAndRestart(LanguageM::GetTextValue("불법사용경고") + "\n" + LanguageM::GetTextValue("재시작"));
 }
 
 // A server started on other accounts, or one with a damaged record, says so of a player who exists. The game starts
@@ -113,7 +118,9 @@ void NetworkManager::PacketErrMsg(PacketResult result, int serverVersion, int mi
   const Action close(&player, &PlayerMgr::ClosePopup);
   switch (result) {
     case PacketResult::NotFoundAccount:
-      return OpenIntroPopup(ForgetAccount());
+      // In play, the field, the heroes and the rest belong to the account that is gone: only the title can start
+      // afresh, and a new login in its place would leave the stage standing still.
+      return InGameScene() ? TellAndRestart(ForgetAccount()) : OpenIntroPopup(ForgetAccount());
     case PacketResult::BlockAccount:
     case PacketResult::AdminKick:
     case PacketResult::AdminBlock:

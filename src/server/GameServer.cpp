@@ -59,7 +59,10 @@ std::vector<Bytes> GameServer::Handle(Session& session, const Packet& packet) {
   const std::string name = NameOf(packet.ID);
   const bool allowed = session.accountPk != 0 || packet.ID == PacketID::RequestLogin;
   if (!allowed || !AllRoutes().handlers.contains(packet.ID) || !Verify(packet.ID, packet.Message)) {
-    m_Log.Detail(Format("server: {{0}} {0} were unknown, unsound or came before a login", name),
+    // Numbers that no kind has are counted together, or each number that a client makes up would take a line, and a
+    // place in the log until its interval is over.
+    const std::string kind = *EnumNamePacketID(packet.ID) == '\0' ? "messages of no kind" : name;
+    m_Log.Detail(Format("server: {{0}} {0} were unknown, unsound or came before a login", kind),
                  Format("server: {0} is unknown, unsound or comes before a login", name));
     return BareRefusal(packet.ID, PacketResult::UnknownError);
   }

@@ -137,7 +137,7 @@ TEST_F(Refusals, ApplyNothingAndEveryPopupHasItsText) {
     player.ClosePopup();
   }
   EXPECT_EQ(player.Dia(), 0);
-  EXPECT_EQ(popups, 38);
+  EXPECT_EQ(popups, 39);
 }
 
 TEST_F(Refusals, NameTheFirstFullWaitingRoom) {

@@ -79,6 +79,22 @@ TEST_F(Reconnection, PrefersTheGamesServiceAndFallsBackOnANewGuest) {
   EXPECT_EQ(std::tie(login.SubType, login.Value), std::tuple(LoginSubType::Google, "profile"));
 }
 
+// The field, the heroes and the rest belong to the account that is gone, and no new login could make them right.
+TEST_F(Reconnection, AnAccountThatTheServerNoLongerKnowsStartsTheGameAfresh) {
+  EnterGame();
+  engine::Secure().Set("AccountUID", "gone");
+  Drop();
+  AcceptAttempt();
+  ResponseLoginT refusal;
+  refusal.Result = PacketResult::NotFoundAccount;
+  Answer(refusal);
+  RunSeconds(1);
+  EXPECT_THAT(PopupText(), testing::HasSubstr(LanguageM::GetTextValue("재시작필요")));
+  EXPECT_FALSE(engine::Secure().Has("AccountUID"));
+  RunSeconds(3);
+  EXPECT_EQ(engine::Host::RequestedExit(), engine::Host::Exit::Restart);
+}
+
 TEST_F(Reconnection, AsksThePlayerAfterThreeAttemptsThatCannotConnect) {
   EnterGame();
   peer.Listening(false);

@@ -123,6 +123,7 @@ TEST_F(Requests, TheAccountIsLinkedOnlyByTheSignInStartedForIt) {
   network.AccountLink();
   RunSeconds(2);
   EXPECT_EQ(Expect<RequestAccountLinked>().Value, player.GetUserGoogleId());
+  EXPECT_FALSE(engine::Secure().Has("GoogleLoginUID")) << "kept before the server has linked it";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "data/ProgressRecords.h"
 #include "protocol/Stage_generated.h"
 #include "server/Store.h"
+#include "server/Wallet.h"
 #include "support/RunSql.h"
 #include "support/ServerTest.h"
 
@@ -62,6 +64,92 @@ TEST_F(ServerTest, AConnectionMakesOnlyAFewAccounts) {
 
   session = {};
   EXPECT_EQ(LogIn(LoginType::First, "").Result, PacketResult::Success);
+}
+
+// However often a client causes it, a line takes one line of the log in an interval, and one for its count. Each case
+// on an account of its own.
+TEST_F(ServerTest, ALineThatAClientCausesAgainAndAgainIsCounted) {
+  std::string saveCode;
+  int madeUp = 0;
+  const struct {
+    bool verbose;
+    std::function<void()> setUp;
+    std::function<void()> cause;
+    std::string first;
+    std::string count;
+  } cases[] = {
+      {true, [] {},
+       [&] {
+         game.Handle(session, {PacketID::RequestC2SGold_Stage, {0xFF, 0xFF, 0xFF, 0x7F}});
+       },
+       "server: RequestC2SGold_Stage is unknown, unsound or comes before a login\n",
+       "server: 99 RequestC2SGold_Stage were unknown, unsound or came before a login"},
+      {true, [] {},
+       [&] {
+         game.Handle(session, {static_cast<PacketID>(100'000 + ++madeUp), {}});
+       },
+       "server: message 100001 is unknown, unsound or comes before a login\n",
+       "server: 99 messages of no kind were unknown, unsound or came before a login"},
+      {true, [] {}, [&] { Send(RequestC2SGold_StageT{.Stage = 2, .Gold = "-1"}); },
+       "server: refused RequestC2SGold_Stage with ErrorAction\n",
+       "server: refused 99 RequestC2SGold_Stage with ErrorAction"},
+      {false,
+       [&] {
+         Snapshot();  // which mails the day's attendance prize
+         Edit([](Account& account) { account.lastUid = 1'000'000'000; });
+       },
+       [&] { Send(RequestCouponUsingT{.Code = "FIRSTDAY"}); },
+       "server: refused RequestCouponUsing, after which account",
+       "server: refused 99 RequestCouponUsing after which an account could not be read"},
+      {false,
+       [&] {
+         saveCode = Ask<ResponseSaveCodeT>(RequestSaveCodeT{}).SaveCode;
+         Edit([](Account& account) { account.lastUid = std::numeric_limits<int>::max(); });
+         session = {};
+         LogIn(LoginType::First, "");
+       },
+       [&] { Send(RequestLoadT{.SaveCode = saveCode}); },
+       "server: a save code leads to an account that cannot be used: ",
+       "server: 99 save codes led to accounts that cannot be used"},
+      {false, [] {},
+       [&] {
+         Edit([](Account& account) { account.stage.gold = *BigInteger::Parse(std::string(kMostGoldDigits + 1, '8')); });
+         Send(RequestUserInfoT{});
+       },
+       "held gold that no play reaches; it now holds the most there is\n",
+       "server: 99 accounts held gold that no play reaches"},
+  };
+  for (const auto& [verbose, setUp, cause, first, count] : cases) {
+    session = {};
+    LogIn(LoginType::First, "");
+    setUp();
+    game.Log().Flush(true);
+    Logger::Verbose(verbose);
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 100; ++time) cause();
+    utcNow = utcNow.AddSeconds(10);
+    game.Log().Flush();
+    Logger::Verbose(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+    EXPECT_THAT(log, testing::HasSubstr(first));
+    EXPECT_THAT(log, testing::HasSubstr(count + " in the last 10 s\n"));
+  }
+}
+
+// What it counted is written as it closes, though the interval is not over.
+TEST(GameServer, WritesItsCountsAsItCloses) {
+  const Packet login = ServerTest::Unframe(
+      Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20}));
+  testing::internal::CaptureStderr();
+  {
+    GameServer game({.utcNow = [] { return DateTime(2026, 3, 2); }});
+    Session session;
+    for (int made = 0; made <= Limits{}.newAccountsPerConnection + 1; ++made) game.Handle(session, login);
+  }
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::HasSubstr("server: refused 1 new accounts to connections that had made 3 already in the last 1 s\n"));
 }
 
 TEST_F(ServerTest, RefusesOldClientsUnsoundBodiesAndDeveloperRequests) {
@@ -207,6 +295,8 @@ TEST_F(AccountsFileUnderTheServer, ReplacedItAcknowledgesNothingMore) {
   std::filesystem::copy_file(path, copy);
   std::filesystem::rename(copy, path);
   ExpectNothingAcknowledged(path, "another file took its place");
+  // The log that the server still has open is emptied, lest the other file take its pages at the next start.
+  EXPECT_EQ(std::filesystem::file_size(path.string() + "-wal"), 0);
 }
 
 // What was acknowledged is in the database file by then, though it was only in the log that the server still has open:

@@ -297,9 +297,11 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
   }
 }
 
-// The game is never handed the longer message: the store runs no statement for it.
+// The game is never handed the longer message: the store runs no statement for it. The log names it, whole for each
+// kind on a clock that passes the log's interval between them.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
-  TcpServer running({});
+  std::atomic<int> seconds = 0;
+  TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
   const auto statements = [&] {
     int64_t count = 0;
     running.Inspect([&](GameServer& game) { count = game.Accounts().Statements(); });
@@ -313,9 +315,13 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     EXPECT_TRUE(peer.Await(ResponseOf(kind))) << EnumNamePacketID(kind);
 
     const int64_t before = statements();
+    const ServerLog log;
     peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
+    EXPECT_THAT(log.Text(), testing::HasSubstr(
+                                Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
+    seconds += 10;
   }
 }
 
@@ -638,6 +644,21 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
   const std::string text = log.Text();
   EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;
   EXPECT_THAT(text, testing::HasSubstr("refused 2 connections while 1 was open in the last 1 s\n"));
+}
+
+// A count of the lines that requests cause is written once it is due on the server's clock, without waiting out what
+// the timer was set for while the clock stood still: the first request that finds it due wakes the timer at once. The
+// server comes back to its timers before it serves a third request from a client that waits for each answer.
+TEST(TcpServer, ACountIsWrittenOnceItIsDue) {
+  std::atomic<int> seconds = 0;
+  const ServerLog log;
+  TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
+  Peer player(running.Port());
+  for (int made = 0; made <= Limits{}.newAccountsPerConnection + 1; ++made) player.LogIn("");
+  seconds = 10;
+  for (int request = 0; request < 3; ++request) EXPECT_TRUE(player.IsServed());
+  EXPECT_THAT(log.Text(),
+              testing::HasSubstr("refused 1 new accounts to connections that had made 3 already in the last 10 s\n"));
 }
 
 TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {

@@ -115,6 +115,17 @@ TEST_F(MenuSlow, ALogoutRestartsEvenWhenNobodyIsSignedIn) {
   Play("until shown LoginWin");
 }
 
+// The request is lost while the connection is down, and the reconnection has to log in to the same account.
+TEST_F(MenuSlow, ALinkThatTheServerNeverMadeLeavesTheAccountAsItWas) {
+  OpenMenu();
+  const int account = PlayerMgr::Inst().GameID();
+  Play("drop\n wait 0.1\n tap Menu_Save_Btn\n tap PublicPoup_Ok_Btn\n wait 0.5");
+  ASSERT_TRUE(engine::GamesService::Inst().IsSignedIn());
+  AwaitReconnection();
+  EXPECT_EQ(PlayerMgr::Inst().GameID(), account);
+  Play("expect stage >= 59\n expect mismatches == 0");
+}
+
 TEST_F(MenuSlow, TheStageJumpTakesOnlyRealStages) {
   OpenMenu();
   for (const char* text : {"0", "-3", "x", "99999999999"}) {

@@ -70,13 +70,17 @@ class EndingAsUsual {
 
 }  // namespace
 
-void ShowError(const std::string& title, const std::string& text) {
+void ShowError(const std::string& title, const std::string& text, const std::string& button) {
   if (!IsPresent()) return;
   // The window's handlers only ask the next frame to quit, which the box holds back; and the box may be drawn by a
   // process of its own, which would stay on the screen once the game has gone.
   const EndingAsUsual ending;
   const std::string lines = Text::Wrap(text, kBoxColumns);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
+  // Enter and Escape both close it.
+  const SDL_MessageBoxButtonData close{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, button.c_str()};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), lines.c_str(), 1, &close, nullptr};
+  if (SDL_ShowMessageBox(&box, nullptr) != 0) {
     Logger::Detail(Format("Cannot show a box: {0}", std::string_view(SDL_GetError())));
   }
 }

@@ -27,7 +27,9 @@ fs::path SetAside(const fs::path& path, std::string_view why) {
   for (int number = 1;; ++number) {
     const fs::path target = fmt::format("{}.{}-{}", path.string(), why, number);
     if (fs::exists(target)) continue;
-    fs::rename(path, target);
+    std::error_code error;
+    fs::rename(path, target, error);
+    if (error) CannotWrite(path.parent_path(), error.value());
     return target;
   }
 }
@@ -59,6 +61,15 @@ void CreateKey(const fs::path& path) {
   close(file);
   if (!written) CannotWrite(path, error);
   fs::rename(draft, path);
+}
+
+// Why the system keeps the file, or the folder where its journal goes, from being written; 0 when it would not. SQLite
+// cannot say: it opens a read-only file for reading, and what then fails is a lock, or a journal that is not there.
+int WriteRefusal(const fs::path& file) {
+  for (const fs::path& path : {file, file.parent_path()}) {
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+  }
+  return 0;
 }
 
 // A value is stored as a letter for its type, then its text.
@@ -272,7 +283,12 @@ int SettingsFile::Check(int result) const {
       result == SQLITE_FULL || (result == SQLITE_IOERR && sqlite3_system_errno(m_Database.get()) == ENOSPC);
   if (full)
     throw UnwritableSettings(fmt::format("Cannot save the settings to {}: the disk is full", m_Path.string()), ENOSPC);
-  throw std::runtime_error(fmt::format("Cannot save the settings to {}: {}", m_Path.string(), sqlite3_errstr(result)));
+  const std::string failure =
+      fmt::format("Cannot save the settings to {}: {}", m_Path.string(), sqlite3_errstr(result));
+  const bool mayBeRefused =
+      result == SQLITE_IOERR || result == SQLITE_READONLY || result == SQLITE_CANTOPEN || result == SQLITE_PERM;
+  if (const int refusal = mayBeRefused ? WriteRefusal(m_Path) : 0) throw UnwritableSettings(failure, refusal);
+  throw std::runtime_error(failure);
 }
 
 void SettingsFile::Damaged(std::string_view why) const {
