@@ -15,8 +15,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+// Asio needs <utility> before it.
 #include <algorithm>
 #include <array>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -33,7 +37,6 @@
 #include <string>
 #include <thread>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "base/Files.h"
@@ -416,42 +419,36 @@ BENCHMARK(RequestsBesideAConnectFlood)
     ->Iterations(kRequests)
     ->Unit(benchmark::kMillisecond);
 
-// Takes connections in and closes them at once, and does nothing else: the least that taking one in costs.
+// Takes connections in and closes them at once, and does nothing else, on the same loop of events as the server: the
+// least that taking one in there costs.
 class BareAccepts {
  public:
   BareAccepts() {
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    bind(m_Socket, reinterpret_cast<const sockaddr*>(&address), size);
-    listen(m_Socket, SOMAXCONN);
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-    m_Port = ntohs(address.sin_port);
+    m_Port = m_Acceptor.local_endpoint().port();
+    Accept();
     m_Taking = std::jthread([this] {
       m_Thread = gettid();
-      for (;;) {
-        const int connection = accept(m_Socket, nullptr, nullptr);
-        if (connection >= 0) {
-          close(connection);
-        } else if (errno == EINVAL || errno == EBADF) {
-          return;
-        }
-      }
+      m_Io.run();
     });
     while (m_Thread == 0) std::this_thread::yield();
   }
 
-  // A shut listening socket wakes the thread from its accept.
   ~BareAccepts() {
-    shutdown(m_Socket, SHUT_RDWR);
+    m_Io.stop();
     m_Taking.join();
-    close(m_Socket);
   }
 
   int Port() const { return m_Port; }
   pid_t Thread() const { return m_Thread; }
 
  private:
-  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  // The socket closes as the handler ends.
+  void Accept() {
+    m_Acceptor.async_accept([this](asio::error_code, asio::ip::tcp::socket) { Accept(); });
+  }
+
+  asio::io_context m_Io;
+  asio::ip::tcp::acceptor m_Acceptor{m_Io, {asio::ip::address_v4::loopback(), 0}};
   int m_Port = 0;
   std::atomic<pid_t> m_Thread = 0;
   std::jthread m_Taking;
