@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "data/PlayBounds.h"
 #include "server/Call.h"
 
 namespace server {
@@ -18,8 +19,9 @@ const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price);
 
 // Gold is the client's, but only up to what play can bring. Every job at the highest level that a job can have
 // (2^31 - 1), with the greatest pay bonus that the client counts (2^31 - 1 percent), pays about 2e70 for one run; all
-// 32 jobs, one run each a second for a century, make less than 1e82. The bound leaves eighteen digits over that.
-inline constexpr int kMostGoldDigits = 100;
+// 32 jobs, one run each a second for a century, make less than 1e82. The bound leaves eighteen digits over that, and
+// is the one by which the game reads the amounts in answers.
+inline constexpr int kMostGoldDigits = kMostDigitsOfPlay;
 // The largest figure of kMostGoldDigits digits.
 const BigInteger& MostGold();
 
