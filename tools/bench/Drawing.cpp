@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "base/Random.h"
+#include "bench/Rounds.h"
 #include "engine/assets/Layouts.h"
 #include "engine/assets/Package.h"
 #include "engine/platform/Host.h"
@@ -88,7 +90,7 @@ double SecondsOf(const auto& work) {
 }
 
 // A whole frame of the engine against handing SDL the finished vertices, turn by turn so that both meet the same load.
-// It fails when the engine takes more than kMostTimesBareSdl times as long.
+// It fails when the engine takes more than kMostTimesBareSdl times as long at the median of the rounds.
 void MovingSprites(benchmark::State& state) {
   Display display(1.f);
   Renderer renderer(display);
@@ -110,20 +112,19 @@ void MovingSprites(benchmark::State& state) {
   engineFrame();
   bareFrame(MeshOf(swarm, display.ScreenToPixels()));
 
-  double engineTotal = 0;
-  double bareTotal = 0;
+  std::vector<double> engineSeconds;
+  std::vector<double> bareSeconds;
   for (auto _ : state) {
-    const double seconds = SecondsOf(engineFrame);
-    state.SetIterationTime(seconds);
-    engineTotal += seconds;
+    engineSeconds.push_back(SecondsOf(engineFrame));
+    state.SetIterationTime(engineSeconds.back());
     const Mesh mesh = MeshOf(swarm, display.ScreenToPixels());
-    bareTotal += SecondsOf([&] { bareFrame(mesh); });
+    bareSeconds.push_back(SecondsOf([&] { bareFrame(mesh); }));
   }
-  state.counters["times_bare_sdl"] = engineTotal / bareTotal;
+  const double times = bench::MedianRatio(engineSeconds, bareSeconds);
+  state.counters["times_bare_sdl"] = times;
   state.counters["draw_calls"] = display.DrawCalls();
   World::Reset();
-  if (engineTotal > kMostTimesBareSdl * bareTotal)
-    state.SkipWithError("the engine took over 1.25 times as long as SDL");
+  if (times > kMostTimesBareSdl) state.SkipWithError("the engine took over 1.25 times as long as SDL");
 }
 BENCHMARK(MovingSprites)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -1,27 +1,18 @@
 #include "bench/FrameCosts.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "base/Faults.h"
 #include "base/Text.h"
+#include "bench/Rounds.h"
 #include "engine/platform/Host.h"
 
 namespace bench {
-namespace {
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
 
 void FrameCosts::Run(playtest::Driver& driver) {
-  const double start = ThreadMilliseconds();
+  const double start = ThreadSeconds();
   engine::Host::Step(1.f / engine::Host::FrameRate());
-  m_Milliseconds.push_back(ThreadMilliseconds() - start);
+  m_Milliseconds.push_back((ThreadSeconds() - start) * 1e3);
   driver.Played().Settle();
   if (const auto faults = Faults::Take(); !faults.empty()) throw playtest::Failure(Text::Join(faults, "\n  "));
 }

@@ -4,12 +4,15 @@
 // cost the handler no more than a coupon code of that length, which is refused on its length alone.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/CondensedLog.h"
+#include "base/Format.h"
+#include "bench/Rounds.h"
 #include "core/Util.h"
 #include "data/DBMgr.h"
 #include "data/FDBMgr.h"
@@ -27,7 +30,6 @@ constexpr int kLongList = static_cast<int>(server::kMostLetters);
 constexpr int kShortList = kLongList / 10;
 constexpr int kLetters = 20000;
 constexpr double kMostTimesShortList = 3;
-constexpr int kRequestsThatCount = 20;
 constexpr size_t kLongName = 16 << 20;
 constexpr double kMostTimesCoupon = 2;
 
@@ -38,34 +40,41 @@ class Handling {
     if (!m_Tables.LoadDataBase() || !m_MedalLevels.Initialize()) state.SkipWithError("the tables did not load");
   }
 
-  // The seconds that the handler of that request took on average, each time on a copy of `account`; nothing once the
-  // run has failed. `check` looks at the account after each.
-  template <class Request>
-  std::optional<double> Time(const Request& request, const server::Account& account,
-                             const std::function<bool(const server::Account&)>& check = {}) {
-    int32_t kind = 0;
+  // A request as its handler takes it.
+  struct Prepared {
+    const server::Routes::Handler* handle = nullptr;
     std::vector<uint8_t> body;
-    if (m_State.error_occurred() || !Util::UnPack(Frame(request), kind, body)) return std::nullopt;
-    const server::Routes::Handler& handle = server::AllRoutes().handlers.at(static_cast<PacketID>(kind));
-    double seconds = 0;
-    for (auto _ : m_State) {
-      server::Call call{m_Tables, m_MedalLevels, m_Options, m_Store, m_Random, m_Log, kNow, m_Session};
-      call.account = account;
-      server::Bytes answer;
-      const auto start = std::chrono::steady_clock::now();
-      try {
-        handle(call, body, answer);
-      } catch (const server::Refusal&) {
-      }
-      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      m_State.SetIterationTime(took);
-      seconds += took;
-      if (check && !check(call.account)) {
-        m_State.SkipWithError("the request did not do what it asked");
-        return std::nullopt;
-      }
+  };
+
+  template <class Request>
+  static Prepared Prepare(const Request& request) {
+    Prepared prepared;
+    int32_t kind = 0;
+    if (Util::UnPack(Frame(request), kind, prepared.body)) {
+      prepared.handle = &server::AllRoutes().handlers.at(static_cast<PacketID>(kind));
     }
-    return seconds / static_cast<double>(m_State.iterations());
+    return prepared;
+  }
+
+  // The processor seconds that the handler of that request takes on a copy of `account`; nothing once the run has
+  // failed. `check` looks at the account after it.
+  std::optional<double> Time(const Prepared& request, const server::Account& account,
+                             const std::function<bool(const server::Account&)>& check = {}) {
+    if (m_State.error_occurred() || !request.handle) return std::nullopt;
+    server::Call call{m_Tables, m_MedalLevels, m_Options, m_Store, m_Random, m_Log, kNow, m_Session};
+    call.account = account;
+    server::Bytes answer;
+    const double start = bench::ThreadSeconds();
+    try {
+      (*request.handle)(call, request.body, answer);
+    } catch (const server::Refusal&) {
+    }
+    const double took = bench::ThreadSeconds() - start;
+    if (check && !check(call.account)) {
+      m_State.SkipWithError("the request did not do what it asked");
+      return std::nullopt;
+    }
+    return took;
   }
 
  private:
@@ -80,30 +89,48 @@ class Handling {
   server::Session m_Session;
 };
 
-// The short run is timed first; the long one fails when it costs more than `most` times as much.
-void Compare(benchmark::State& state, double& shortSeconds, bool isShort, std::optional<double> seconds, double most,
-             const char* tooLong) {
-  if (!seconds || state.iterations() < kRequestsThatCount) return;
-  if (isShort) {
-    shortSeconds = *seconds;
-  } else if (shortSeconds > 0 && *seconds > most * shortSeconds) {
-    state.SkipWithError(tooLong);
+// Times `timed` at each iteration and, when there is `against`, that too right after it: `timed` fails when it costs
+// more than `most` times as much, at the median of the rounds.
+void Compare(benchmark::State& state, const std::function<std::optional<double>()>& timed,
+             const std::function<std::optional<double>()>& against, double most, const char* tooLong) {
+  std::vector<double> seconds;
+  std::vector<double> againstSeconds;
+  for (auto _ : state) {
+    const std::optional<double> took = timed();
+    const std::optional<double> base = against ? against() : 0.0;
+    if (!took || !base) {
+      if (!state.error_occurred()) state.SkipWithError("a request could not be read");
+      return;
+    }
+    state.SetIterationTime(*took);
+    seconds.push_back(*took);
+    againstSeconds.push_back(*base);
   }
+  if (!against) return;
+  const double times = bench::MedianRatio(seconds, againstSeconds);
+  state.counters["times_short"] = times;
+  if (times > most) state.SkipWithError(Format("{0} ({1} times)", tooLong, std::round(times * 100) / 100).c_str());
 }
 
-// The mailbox's newest letters, which come last in it, are named; each is gold, which always opens.
+// The mailbox's newest letters, which come last in it, are named; each is gold, which always opens. The long list is
+// weighed against the short one.
 void OpenPostInAFullMailbox(benchmark::State& state) {
-  static double shortListSeconds = 0;
   server::Account full;
   const DateTime expiry(2027, 1, 1);
   for (int64_t uid = 1; uid <= kLetters; ++uid) full.rewards.mail.push_back({uid, 0, MatterType::Coin, 1, expiry});
-  RequestOpenPostT request;
-  for (int64_t uid = kLetters - state.range() + 1; uid <= kLetters; ++uid) request.PostPK.push_back(uid);
-  const auto allOpened = [&](const server::Account& account) {
-    return account.rewards.mail.size() == full.rewards.mail.size() - request.PostPK.size();
+  Handling handling(state);
+  const auto opening = [&](int letters) -> std::function<std::optional<double>()> {
+    RequestOpenPostT request;
+    for (int64_t uid = kLetters - letters + 1; uid <= kLetters; ++uid) request.PostPK.push_back(uid);
+    return [&handling, &full, opened = request.PostPK.size(), prepared = Handling::Prepare(request)] {
+      return handling.Time(prepared, full, [&](const server::Account& account) {
+        return account.rewards.mail.size() == full.rewards.mail.size() - opened;
+      });
+    };
   };
-  Compare(state, shortListSeconds, state.range() == kShortList, Handling(state).Time(request, full, allOpened),
-          kMostTimesShortList, "a list ten times as long costs more than three times as much");
+  const int letters = static_cast<int>(state.range());
+  Compare(state, opening(letters), letters == kShortList ? nullptr : opening(kShortList), kMostTimesShortList,
+          "a list ten times as long costs more than three times as much");
 }
 BENCHMARK(OpenPostInAFullMailbox)
     ->Arg(kShortList)
@@ -112,15 +139,17 @@ BENCHMARK(OpenPostInAFullMailbox)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 
-// The coupon first.
+// Weighed against the coupon.
 void LongestNickname(benchmark::State& state) {
-  static double couponSeconds = 0;
   const std::string text(kLongName, 'n');
-  const bool isCoupon = state.range() == 0;
   Handling handling(state);
-  const std::optional<double> seconds = isCoupon ? handling.Time(RequestCouponUsingT{.Code = text}, {})
-                                                 : handling.Time(RequestChangeNicknameT{.Nickname = text}, {});
-  Compare(state, couponSeconds, isCoupon, seconds, kMostTimesCoupon,
+  const auto timing = [&handling](const Handling::Prepared& prepared) -> std::function<std::optional<double>()> {
+    return [&handling, &prepared] { return handling.Time(prepared, {}); };
+  };
+  const Handling::Prepared coupon = Handling::Prepare(RequestCouponUsingT{.Code = text});
+  const Handling::Prepared nickname = Handling::Prepare(RequestChangeNicknameT{.Nickname = text});
+  const bool isCoupon = state.range() == 0;
+  Compare(state, timing(isCoupon ? coupon : nickname), isCoupon ? nullptr : timing(coupon), kMostTimesCoupon,
           "a long nickname costs more than twice what a coupon code of its length costs");
 }
 BENCHMARK(LongestNickname)

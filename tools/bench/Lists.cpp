@@ -1,8 +1,11 @@
 // A frame of a scrolling list must cost the same however long the list is.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cmath>
+#include <vector>
 
+#include "base/Format.h"
+#include "bench/Rounds.h"
 #include "engine/assets/Layouts.h"
 #include "engine/platform/Host.h"
 #include "engine/render/DrawList.h"
@@ -14,6 +17,8 @@
 namespace {
 
 using namespace engine;
+using bench::Median;
+using bench::ThreadSeconds;
 
 constexpr const char* kList = R"(
   <group><camera view="640"/>
@@ -26,43 +31,80 @@ constexpr const char* kList = R"(
 
 constexpr int kShortList = 20;
 constexpr double kMostTimesShortList = 1.25;
-constexpr int kFramesThatCount = 1000;
+// Each round times both lists, one after the other.
+constexpr int kFramesPerRound = 4000;
 
-// Scrolls to and fro over the last twenty rows. It stops short of filling pixels, which would hide any difference.
+// A list of that many rows in the world, scrolled to and fro over its last twenty. A frame stops short of filling
+// pixels, which would hide any difference.
+class ScrolledList {
+ public:
+  explicit ScrolledList(int rows) : m_Root(Layouts::Build(LayoutNode::Parse(kList))) {
+    m_Root.EnterScene();
+    m_View = m_Root.Find<ScrollView>("View");
+    m_Root.Find<Grid>("Grid")->Source(
+        [rows] { return rows; },
+        [](Object& row, int index) { row.Find<Label>("Name")->Text(std::to_string(index % 10)); });
+    for (int frame = 0; frame < 2 * kSweepFrames; ++frame) Step();
+  }
+  ~ScrolledList() { World::Reset(); }
+
+  void Step() {
+    m_View->ScrollTo(m_View->MaxOffset() - std::abs(m_Frame++ % (2 * kSweepFrames) - kSweepFrames) * kUnitsPerFrame);
+    Host::Step(1 / 60.f, [] { benchmark::DoNotOptimize(CollectDrawList()); });
+  }
+
+ private:
+  static constexpr int kSweepFrames = 60;
+  static constexpr float kUnitsPerFrame = 30;
+  Object& m_Root;
+  Ref<ScrollView> m_View;
+  int m_Frame = 0;
+};
+
+struct Timed {
+  double secondsPerFrame = 0;
+  int objects = 0;
+};
+
+// What a frame of a list of that many rows costs this thread, which a machine busy with other work does not make
+// longer, and how many objects the list has.
+Timed TimeFrames(int rows) {
+  ScrolledList list(rows);
+  const double start = ThreadSeconds();
+  for (int frame = 0; frame < kFramesPerRound; ++frame) list.Step();
+  return {(ThreadSeconds() - start) / kFramesPerRound, World::ObjectCount()};
+}
+
 // A long list fails when it has more objects than the short one, or takes over kMostTimesShortList times as long.
 void ScrollingList(benchmark::State& state) {
-  static double shortListSeconds = 0;
-  static int64_t shortListObjects = 0;
-  constexpr int kSweepFrames = 60;
-  constexpr float kUnitsPerFrame = 30;
-  Object& root = Layouts::Build(LayoutNode::Parse(kList));
-  root.EnterScene();
-  ScrollView& view = *root.Find<ScrollView>("View");
-  root.Find<Grid>("Grid")->Source(
-      [&] { return static_cast<int>(state.range()); },
-      [](Object& row, int index) { row.Find<Label>("Name")->Text(std::to_string(index % 10)); });
-  auto step = [&, frame = 0]() mutable {
-    view.ScrollTo(view.MaxOffset() - std::abs(frame++ % (2 * kSweepFrames) - kSweepFrames) * kUnitsPerFrame);
-    Host::Step(1 / 60.f, [] { benchmark::DoNotOptimize(CollectDrawList()); });
-  };
-  for (int frame = 0; frame < 2 * kSweepFrames; ++frame) step();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) step();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  const int64_t objects = World::ObjectCount();
-  state.counters["objects"] = static_cast<double>(objects);
-  World::Reset();
-
-  // The library first tries a few short runs to find how many frames to time; only a long run counts.
-  if (state.iterations() < kFramesThatCount) return;
-  if (state.range() == kShortList) {
-    shortListSeconds = seconds;
-    shortListObjects = objects;
-  } else if (shortListSeconds > 0 && (objects > shortListObjects || seconds > kMostTimesShortList * shortListSeconds)) {
-    state.SkipWithError("a frame of the long list costs more than one of the short list");
+  const int rows = static_cast<int>(state.range());
+  std::vector<double> times;
+  int objects = 0;
+  int shortListObjects = 0;
+  for (auto _ : state) {
+    const Timed timed = TimeFrames(rows);
+    state.SetIterationTime(timed.secondsPerFrame);
+    objects = timed.objects;
+    if (rows == kShortList) continue;
+    const Timed shortList = TimeFrames(kShortList);
+    shortListObjects = shortList.objects;
+    times.push_back(timed.secondsPerFrame / shortList.secondsPerFrame);
+  }
+  state.counters["objects"] = objects;
+  if (times.empty()) return;
+  state.counters["times_short_list"] = Median(times);
+  if (objects > shortListObjects || Median(times) > kMostTimesShortList) {
+    state.SkipWithError(Format("a frame of the long list costs more than one of the short list: {0} times as much, "
+                               "with {1} objects against {2}",
+                               std::round(Median(times) * 100) / 100, objects, shortListObjects)
+                            .c_str());
   }
 }
-BENCHMARK(ScrollingList)->Arg(kShortList)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingList)
+    ->Arg(kShortList)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(bench::kRounds)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,20 @@ class Reporter : public benchmark::ConsoleReporter {
   std::vector<std::string> failures;
 };
 
+// The rows' files, the server's accounts among them, lie in memory when the system has a place for that and no other
+// place is asked for. On a disk each of the server's commits waits for its flush, which a disk that other work shares
+// can hold for half a second; a row would then time the disk, not the server.
+void KeepFilesInMemory() {
+  std::error_code ignored;
+  if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ignored)) {
+    setenv("TMPDIR", "/dev/shm", 0);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFilesInMemory();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Reporter reporter;

@@ -2,10 +2,11 @@
 // connections opened as fast as one client can, whether it waits for each connect or not, and beside one account
 // logged in on many connections in turn; how long a player's request waits beside that account, beside those
 // connects and beside a client that sends the largest message of every kind, all on the accounts' file as the server
-// keeps it. The server takes every connection in, serves its connections in turn, lets those without an account give
-// way after a short grace, and reads no message longer than any of its kind, so the waits must stay short. Whether a
-// burst of logins, as a restarted server's players bring, all come in. And what the server spends on each connection
-// that it takes in beside such a flood, against a loop that does nothing but take connections in.
+// keeps it (which the bench puts in memory, see Main.cpp). The server takes every connection in, serves its connections
+// in turn, lets those without an account give way after a short grace, and reads no message longer than any of its
+// kind, so the waits must stay short. Whether a burst of logins, as a restarted server's players bring, all come in.
+// And what the server spends on each connection that it takes in beside such a flood, against a loop that does nothing
+// but take connections in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -14,8 +15,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+// Asio needs <utility> before it.
 #include <algorithm>
 #include <array>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -32,12 +37,12 @@
 #include <string>
 #include <thread>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "bench/Rounds.h"
 #include "core/Util.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Messages.h"
@@ -50,6 +55,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace NetCommon;
+using bench::kRounds;
+using bench::Median;
 
 constexpr int kRequestsPerSend = 500;
 constexpr int kBurst = 500;
@@ -106,34 +113,6 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-// A row's waits fall in rounds, one after another, and a bound holds the median of the rounds' figures: a machine
-// that others share may hold up any one round, but not most of them.
-constexpr int kRounds = 5;
-
-// The median of each round's median, and of each round's worst.
-struct Figures {
-  double median = 0;
-  double worst = 0;
-};
-
-Figures OfRounds(const std::vector<double>& waits) {
-  std::vector<double> medians;
-  std::vector<double> worsts;
-  const size_t perRound = std::max<size_t>(1, waits.size() / kRounds);
-  for (size_t first = 0; first + perRound <= waits.size(); first += perRound) {
-    const std::vector<double> round(waits.begin() + static_cast<ptrdiff_t>(first),
-                                    waits.begin() + static_cast<ptrdiff_t>(first + perRound));
-    medians.push_back(Median(round));
-    worsts.push_back(std::ranges::max(round));
-  }
-  return {Median(medians), Median(worsts)};
-}
-
 // To a tenth, for a message.
 double Milliseconds(double seconds) {
   return std::round(seconds * 1e4) / 10;
@@ -153,7 +132,8 @@ constexpr Bounds kMostRequest{.worst = 0.02};
 
 // Times `ask` at each iteration, and reports the median and the worst wait of all, and those of the rounds that the
 // bounds hold; fails with `tooLong` when a bound is passed, and when `ask` says that its answer did not come.
-void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds most, const char* tooLong) {
+void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds most, const char* tooLong,
+               const std::function<std::string()>& more = {}) {
   std::vector<double> waits;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -161,22 +141,23 @@ void TimeWaits(benchmark::State& state, const std::function<bool()>& ask, Bounds
     waits.push_back(SecondsSince(start));
     state.SetIterationTime(waits.back());
   }
-  const Figures rounds = OfRounds(waits);
+  const bench::Waits rounds = bench::OfRounds(waits);
   state.counters["median_s"] = Median(waits);
   state.counters["worst_s"] = std::ranges::max(waits);
   state.counters["rounds_median_s"] = rounds.median;
   state.counters["rounds_worst_s"] = rounds.worst;
   if (rounds.median > most.median || rounds.worst > most.worst) {
-    state.SkipWithError(Format("{0} (rounds' median {1} ms, their worst {2} ms)", tooLong, Milliseconds(rounds.median),
-                               Milliseconds(rounds.worst))
+    state.SkipWithError(Format("{0} (rounds' median {1} ms, their worst {2} ms{3})", tooLong,
+                               Milliseconds(rounds.median), Milliseconds(rounds.worst), more ? more() : "")
                             .c_str());
   }
 }
 
 // Times a new player's login at each iteration.
-void TimeLogins(benchmark::State& state, int port, Bounds most, const char* tooLong) {
+void TimeLogins(benchmark::State& state, int port, Bounds most, const char* tooLong,
+                const std::function<std::string()>& more = {}) {
   const auto logIn = [port] { return Client(port).LogIn().has_value(); };
-  TimeWaits(state, logIn, most, tooLong);
+  TimeWaits(state, logIn, most, tooLong, more);
 }
 
 void LoginBesideAFlood(benchmark::State& state) {
@@ -309,6 +290,16 @@ class ConnectFlood {
   int Opened() const { return m_Opened; }
   int Accepted() const { return m_Opened - m_Queue.Length(); }
 
+  // How fast it opens connections, and how fast the server takes them in, since it started; as counters and in words.
+  void Report(benchmark::State& state) const {
+    state.counters["opened_per_s"] = m_Opened / SecondsSince(m_Start);
+    state.counters["accepted_per_s"] = Accepted() / SecondsSince(m_Start);
+  }
+  std::string Rates() const {
+    return Format(", {0} connects a second, {1} taken in", ToGrouped(std::lround(m_Opened / SecondsSince(m_Start))),
+                  ToGrouped(std::lround(Accepted() / SecondsSince(m_Start))));
+  }
+
  private:
   // Well beyond the server's places and half the queue, so that the server takes in connections that are still open.
   static constexpr size_t kKept = 6000;
@@ -383,6 +374,7 @@ class ConnectFlood {
   }
 
   const AcceptQueue m_Queue;
+  const Clock::time_point m_Start = Clock::now();
   std::atomic<int> m_Opened = 0;
   std::jthread m_Opening;
 };
@@ -392,12 +384,11 @@ constexpr Bounds kMostLoginBesideConnects{.median = 0.01, .worst = 0.1};
 void LoginBesideAConnectFlood(benchmark::State& state) {
   const Files::TemporaryFolder folder;
   const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
-  const Clock::time_point start = Clock::now();
   const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
   TimeLogins(state, running.Port(), kMostLoginBesideConnects,
-             "a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects");
-  state.counters["opened_per_s"] = flood.Opened() / SecondsSince(start);
-  state.counters["accepted_per_s"] = flood.Accepted() / SecondsSince(start);
+             "a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects",
+             [&flood] { return flood.Rates(); });
+  flood.Report(state);
 }
 BENCHMARK(LoginBesideAConnectFlood)
     ->ArgNames({"sent", "trickle"})
@@ -415,8 +406,9 @@ void RequestsBesideAConnectFlood(benchmark::State& state) {
   if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
   const ConnectFlood flood(running.Port(), static_cast<size_t>(state.range(0)), state.range(1) != 0);
   TimeWaits(
-      state, [&] { return AskTheTime(player); }, kMostRequest,
-      "a request waited over 20 ms beside a flood of connects");
+      state, [&] { return AskTheTime(player); }, kMostRequest, "a request waited over 20 ms beside a flood of connects",
+      [&flood] { return flood.Rates(); });
+  flood.Report(state);
 }
 BENCHMARK(RequestsBesideAConnectFlood)
     ->ArgNames({"sent", "trickle"})
@@ -427,42 +419,36 @@ BENCHMARK(RequestsBesideAConnectFlood)
     ->Iterations(kRequests)
     ->Unit(benchmark::kMillisecond);
 
-// Takes connections in and closes them at once, and does nothing else: the least that taking one in costs.
+// Takes connections in and closes them at once, and does nothing else, on the same loop of events as the server: the
+// least that taking one in there costs.
 class BareAccepts {
  public:
   BareAccepts() {
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    bind(m_Socket, reinterpret_cast<const sockaddr*>(&address), size);
-    listen(m_Socket, SOMAXCONN);
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-    m_Port = ntohs(address.sin_port);
+    m_Port = m_Acceptor.local_endpoint().port();
+    Accept();
     m_Taking = std::jthread([this] {
       m_Thread = gettid();
-      for (;;) {
-        const int connection = accept(m_Socket, nullptr, nullptr);
-        if (connection >= 0) {
-          close(connection);
-        } else if (errno == EINVAL || errno == EBADF) {
-          return;
-        }
-      }
+      m_Io.run();
     });
     while (m_Thread == 0) std::this_thread::yield();
   }
 
-  // A shut listening socket wakes the thread from its accept.
   ~BareAccepts() {
-    shutdown(m_Socket, SHUT_RDWR);
+    m_Io.stop();
     m_Taking.join();
-    close(m_Socket);
   }
 
   int Port() const { return m_Port; }
   pid_t Thread() const { return m_Thread; }
 
  private:
-  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  // The socket closes as the handler ends.
+  void Accept() {
+    m_Acceptor.async_accept([this](asio::error_code, asio::ip::tcp::socket) { Accept(); });
+  }
+
+  asio::io_context m_Io;
+  asio::ip::tcp::acceptor m_Acceptor{m_Io, {asio::ip::address_v4::loopback(), 0}};
   int m_Port = 0;
   std::atomic<pid_t> m_Thread = 0;
   std::jthread m_Taking;

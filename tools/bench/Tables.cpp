@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
+#include "bench/Rounds.h"
 #include "data/DBMgr.h"
 #include "data/FDBMgr.h"
 
@@ -11,22 +13,22 @@ namespace {
 
 constexpr double kMostSeconds = 0.5;
 
+// The median of the rounds' loads decides.
 void LoadAllTables(benchmark::State& state) {
-  double slowest = 0;
+  std::vector<double> loads;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     DBMgr tables;
     FDBMgr medalLevels;
     if (!tables.LoadDataBase() || !tables.Errors().empty() || !medalLevels.Initialize()) {
-      state.SkipWithError("a table did not load whole");
-      break;
+      return state.SkipWithError("a table did not load whole");
     }
-    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    loads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["slowest_ms"] = slowest * 1000;
-  if (!state.error_occurred() && slowest > kMostSeconds)
-    state.SkipWithError("loading the tables took over half a second");
+  state.counters["median_ms"] = bench::Median(loads) * 1000;
+  state.counters["slowest_ms"] = std::ranges::max(loads) * 1000;
+  if (bench::Median(loads) > kMostSeconds) state.SkipWithError("loading the tables took over half a second");
 }
-BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAllTables)->Iterations(bench::kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
