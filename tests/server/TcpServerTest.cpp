@@ -23,6 +23,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "bench/AcceptQueue.h"
 #include "data/DBMgr.h"
 #include "data/HeroRecords.h"
 #include "protocol/Stage_generated.h"
@@ -616,6 +617,10 @@ TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   Peer slow(running.Port());
   EXPECT_TRUE(slow.IsServed());
   Peer next(running.Port());
+  // The newer connection was in the accept queue before the request came, and the server comes to what arrived in
+  // that order: so by the answer it has been taken in, and the system's queue holds nothing.
+  EXPECT_TRUE(slow.IsServed());
+  EXPECT_EQ(AcceptQueue(running.Port()).Length(), 0) << "left in the listen backlog beyond the places";
   EXPECT_EQ(next.LogIn("").Result, PacketResult::Success) << "taken in at once beyond the places";
   EXPECT_EQ(slow.LogIn("").Result, PacketResult::Success);
 }

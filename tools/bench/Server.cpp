@@ -42,6 +42,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "bench/AcceptQueue.h"
 #include "bench/Rounds.h"
 #include "core/Util.h"
 #include "protocol/Account_generated.h"
@@ -239,39 +240,6 @@ BENCHMARK(LoginBesideIdleConnections)
     ->UseManualTime()
     ->Iterations(kLogins)
     ->Unit(benchmark::kMillisecond);
-
-// The socket of this process that listens on a port, and how many connections wait in its accept queue: those that
-// the system has taken in and the server not yet.
-class AcceptQueue {
- public:
-  explicit AcceptQueue(int port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-      const int socket = std::stoi(entry.path().filename());
-      int listens = 0;
-      socklen_t size = sizeof listens;
-      sockaddr_in address{};
-      socklen_t addressSize = sizeof address;
-      if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) == 0 && listens != 0 &&
-          getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
-          address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
-        m_Socket = socket;
-      }
-    }
-  }
-
-  int Length() const { return Info().tcpi_unacked; }
-  int Room() const { return Info().tcpi_sacked; }
-
- private:
-  tcp_info Info() const {
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    getsockopt(m_Socket, IPPROTO_TCP, TCP_INFO, &info, &size);
-    return info;
-  }
-
-  int m_Socket = -1;
-};
 
 // Connections opened as fast as one thread can, by connects that it does not wait for. Each is sent `sent` bytes of a
 // login once it is up and, with `trickle`, one more every second. The thread keeps the newest thousands and resets
