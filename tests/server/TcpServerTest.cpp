@@ -620,7 +620,7 @@ TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   // The newer connection was in the accept queue before the request came, and the server comes to what arrived in
   // that order: so by the answer it has been taken in, and the system's queue holds nothing.
   EXPECT_TRUE(slow.IsServed());
-  EXPECT_EQ(AcceptQueue(running.Port()).Length(), 0) << "left in the listen backlog beyond the places";
+  ASSERT_EQ(AcceptQueue(running.Port()).Length(), 0) << "left in the listen backlog beyond the places";
   EXPECT_EQ(next.LogIn("").Result, PacketResult::Success) << "taken in at once beyond the places";
   EXPECT_EQ(slow.LogIn("").Result, PacketResult::Success);
 }
