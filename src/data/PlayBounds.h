@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/BigInteger.h"
+
 #include "core/Constant.h"
 
 // Things that requests count one at a time, such as the unique ids and the rebirths: even one a second for thirty
@@ -15,3 +17,8 @@ inline constexpr int kMostGoldLevel = Constant::MaxSoldierLevel + std::ranges::m
 // second for a century, makes less than 82 digits, and the server's gold stops at 100 too. Far below the 2,106 digits
 // that the suffixes of the number format reach, so that any such amount shows in a few characters.
 inline constexpr int kMostDigitsOfPlay = 100;
+// The largest such amount, all of its digits nines.
+inline const BigInteger& MostAmountOfPlay() {
+  static const BigInteger most = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
+  return most;
+}

@@ -46,17 +46,12 @@ void FloatGain(GoodsType goods, const std::string& amount) {
   label->Go(goods);
 }
 
-// The most gold that play brings. The server refuses a report of more, so gains stop there.
-const BigInteger& MostGold() {
-  static const BigInteger most = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
-  return most;
-}
-
 }  // namespace
 
 // Stored gold keeps only the digits shown, so 1234 is written as 1.2A.
 void PlayerMgr::Gold(const BigInteger& value) {
-  m_Gold = std::min(value, MostGold());
+  // The server refuses a report of more than play brings, so gains stop there.
+  m_Gold = std::min(value, MostAmountOfPlay());
   engine::Secure().Set("Gold", Util::ParseString(m_Gold));
 }
 

@@ -68,13 +68,8 @@ const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price) 
   return balance -= price;
 }
 
-const BigInteger& MostGold() {
-  static const BigInteger most = BigInteger::Pow(10, kMostGoldDigits) - 1;
-  return most;
-}
-
 bool IsReachableGold(const BigInteger& gold) {
-  return gold >= 0 && gold <= MostGold();
+  return gold >= 0 && gold <= MostAmountOfPlay();
 }
 
 const BigInteger& ReachableGold(const BigInteger& gold) {

@@ -22,10 +22,8 @@ const BigInteger& Pay(Call& call, MatterType currency, const BigInteger& price);
 // 32 jobs, one run each a second for a century, make less than 1e82. The bound leaves eighteen digits over that, and
 // is the one by which the game reads the amounts in answers.
 inline constexpr int kMostGoldDigits = kMostDigitsOfPlay;
-// The largest figure of kMostGoldDigits digits.
-const BigInteger& MostGold();
 
-// Whether play can bring the figure: from 0 to MostGold.
+// Whether play can bring the figure: from 0 to MostAmountOfPlay.
 bool IsReachableGold(const BigInteger& gold);
 // Refuses with ErrorAction a figure that no play reaches.
 const BigInteger& ReachableGold(const BigInteger& gold);

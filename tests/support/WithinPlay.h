@@ -125,9 +125,8 @@ inline std::vector<std::string> FiguresBeyondPlay() {
   }
 
   // Amounts that answers carry as text, which may well be too long to show.
-  const BigInteger mostAmount = BigInteger::Pow(10, kMostDigitsOfPlay) - 1;
   const auto amount = [&](std::string_view name, const BigInteger& value) {
-    if (value >= 0 && value <= mostAmount) return;
+    if (value >= 0 && value <= MostAmountOfPlay()) return;
     const std::string text = value.ToString();
     beyond.push_back(text.size() <= 24 ? Format("{0} {1}", name, text)
                                        : Format("{0} {1}... of {2} characters", name, text.substr(0, 12), text.size()));

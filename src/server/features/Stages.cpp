@@ -1,5 +1,6 @@
 #include "base/CondensedLog.h"
 #include "base/Format.h"
+#include "data/PlayBounds.h"
 #include "protocol/Stage_generated.h"
 #include "server/Wallet.h"
 #include "server/features/Features.h"
@@ -49,7 +50,7 @@ void BoundStoredGold(Call& call) {
   call.log.Error("server: {0} accounts held gold that no play reaches",
                  Format("server: account {0} held gold that no play reaches; it now holds {1}", call.account.pk,
                         gold < 0 ? "none" : "the most there is"));
-  gold = gold < 0 ? BigInteger() : MostGold();
+  gold = gold < 0 ? BigInteger() : MostAmountOfPlay();
 }
 
 void ReportStage(Call& call, const RequestC2SGold_StageT& request, ResponseC2SGold_StageT&) {
