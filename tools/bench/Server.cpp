@@ -347,6 +347,11 @@ class ConnectFlood {
   std::jthread m_Opening;
 };
 
+// The rows beside a flood of connects, one for each kind of flood: nothing sent, half a frame head, a byte a second.
+void ConnectFloodKinds(benchmark::internal::Benchmark* row) {
+  row->ArgNames({"sent", "trickle"})->Args({0, 0})->Args({4, 0})->Args({1, 1});
+}
+
 constexpr Bounds kMostLoginBesideConnects{.median = 0.01, .worst = 0.1};
 
 void LoginBesideAConnectFlood(benchmark::State& state) {
@@ -359,10 +364,7 @@ void LoginBesideAConnectFlood(benchmark::State& state) {
   flood.Report(state);
 }
 BENCHMARK(LoginBesideAConnectFlood)
-    ->ArgNames({"sent", "trickle"})
-    ->Args({0, 0})
-    ->Args({4, 0})
-    ->Args({1, 1})
+    ->Apply(ConnectFloodKinds)
     ->UseManualTime()
     ->Iterations(kLogins)
     ->Unit(benchmark::kMillisecond);
@@ -379,10 +381,7 @@ void RequestsBesideAConnectFlood(benchmark::State& state) {
   flood.Report(state);
 }
 BENCHMARK(RequestsBesideAConnectFlood)
-    ->ArgNames({"sent", "trickle"})
-    ->Args({0, 0})
-    ->Args({4, 0})
-    ->Args({1, 1})
+    ->Apply(ConnectFloodKinds)
     ->UseManualTime()
     ->Iterations(kRequests)
     ->Unit(benchmark::kMillisecond);
@@ -491,10 +490,7 @@ void AcceptsBesideAConnectFlood(benchmark::State& state) {
   }
 }
 BENCHMARK(AcceptsBesideAConnectFlood)
-    ->ArgNames({"sent", "trickle"})
-    ->Args({0, 0})
-    ->Args({4, 0})
-    ->Args({1, 1})
+    ->Apply(ConnectFloodKinds)
     ->UseManualTime()
     ->Iterations(kRounds)
     ->Unit(benchmark::kMicrosecond);
