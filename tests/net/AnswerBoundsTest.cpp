@@ -118,9 +118,8 @@ std::multimap<std::string, std::string> TextsWithin(std::string_view text) {
     Packet packet = WholeMessage::Of(id);
     ForEachTextFigure(id, packet.Message, [&](const TextFigure& figure) { figure.Set(std::string(text)); });
     const Packet within = WithinBounds(packet).value_or(packet);
-    ForEachTextFigure(id, std::span<const uint8_t>(within.Message), [&](const TextFigure& figure) {
-      read.emplace(std::string(figure.Table) + "." + std::string(figure.Field), figure.Value());
-    });
+    ForEachTextFigure(id, std::span<const uint8_t>(within.Message),
+                      [&](const TextFigure& figure) { read.emplace(WholeMessage::NameOf(figure), figure.Value()); });
   }
   return read;
 }

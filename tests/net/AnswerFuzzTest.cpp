@@ -334,7 +334,7 @@ class ExtremeAnswers {
         if (const auto owned = OwnedRecord(figure.Table, figure.Field, m_Turn.most)) return figure.Set(*owned);
       }
       figure.Set(m_Turn.most ? figure.Most() : figure.Least());
-      set.insert(std::string(figure.Table) + "." + std::string(figure.Field));
+      set.insert(WholeMessage::NameOf(figure));
     });
     // What a kind without a handler carries is not read, so it does not count as reached.
     if (m_Turn.source == Source::Whole && AllAnswers().Handles(packet.ID)) {
@@ -352,7 +352,7 @@ class ExtremeAnswers {
     });
     const bool read = AllAnswers().Handles(packet.ID);
     NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
-      const std::string name = std::string(figure.Table) + "." + std::string(figure.Field);
+      const std::string name = WholeMessage::NameOf(figure);
       if (!WholeMessage::Amounts().contains(name)) return;
       figure.Set(*m_Text);
       if (read) texts[*m_Text].insert(name);

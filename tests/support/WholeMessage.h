@@ -25,6 +25,12 @@ struct WholeMessage {
     return name.substr(name.rfind('.') + 1);
   }
 
+  // A figure's name as the sets of figures hold it: "Table.Field".
+  template <class Figure>
+  static std::string NameOf(const Figure& figure) {
+    return std::string(figure.Table) + "." + std::string(figure.Field);
+  }
+
   static bool IsWhole(reflection::BaseType type) {
     return type >= reflection::BaseType::Bool && type <= reflection::BaseType::ULong;
   }
