@@ -179,6 +179,13 @@ class Peer {
 
   // The server's end of the connection, which is in this process too.
   int ServerEnd() const {
+    const int socket = TakenInAs();
+    if (socket < 0) ADD_FAILURE() << "the server's end of the connection is not in this process";
+    return socket;
+  }
+
+  // The server's end of the connection once the server has taken it in, or -1.
+  int TakenInAs() const {
     sockaddr_in own{};
     socklen_t size = sizeof own;
     getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
@@ -190,7 +197,6 @@ class Peer {
         return socket;
       }
     }
-    ADD_FAILURE() << "the server's end of the connection is not in this process";
     return -1;
   }
 
@@ -617,10 +623,16 @@ TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   Peer slow(running.Port());
   EXPECT_TRUE(slow.IsServed());
   Peer next(running.Port());
-  // The newer connection was in the accept queue before the request came, and the server comes to what arrived in
-  // that order: so by the answer it has been taken in, and the system's queue holds nothing.
+  // The system finishes a connection on its own time, after the connect returns: the request goes once the newer
+  // connection is in the accept queue, or taken in already. The server comes to what arrived in that order, so by the
+  // answer it has been taken in, and the system's queue holds nothing.
+  const AcceptQueue queue(running.Port());
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (queue.Length() == 0 && next.TakenInAs() < 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
   EXPECT_TRUE(slow.IsServed());
-  ASSERT_EQ(AcceptQueue(running.Port()).Length(), 0) << "left in the listen backlog beyond the places";
+  ASSERT_EQ(queue.Length(), 0) << "left in the listen backlog beyond the places";
   EXPECT_EQ(next.LogIn("").Result, PacketResult::Success) << "taken in at once beyond the places";
   EXPECT_EQ(slow.LogIn("").Result, PacketResult::Success);
 }
