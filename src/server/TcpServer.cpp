@@ -1,5 +1,7 @@
 #include "server/TcpServer.h"
 
+#include <sys/socket.h>
+
 #include <utility>
 // Asio needs <utility> before it.
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "protocol/Account_generated.h"
 #include "server/Admission.h"
 #include "server/Call.h"
+#include "server/Closer.h"
 #include "server/GameServer.h"
 #include "server/MessageBounds.h"
 
@@ -35,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
+// What the acceptor takes in at one turn, before the connections have theirs.
+constexpr int kAcceptsPerTurn = 16;
 
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -94,6 +99,7 @@ class TcpServer::Listener {
         m_Game(std::move(options)),
         m_Acceptor(Listen(m_Io, address, port)) {
     m_Port = m_Acceptor.local_endpoint().port();
+    m_Acceptor.non_blocking(true);
     AcceptAlways();
     m_Thread = std::thread([this] { m_Io.run(); });
   }
@@ -132,6 +138,12 @@ class TcpServer::Listener {
         return m_Retry.async_wait([this](asio::error_code) { AcceptAlways(); });
       }
       Admit(std::move(socket));
+      // The next ones that wait in the system's queue, without a round through the loop of events for each.
+      for (int taken = 1; taken < kAcceptsPerTurn; ++taken) {
+        tcp::socket next = m_Acceptor.accept(m_Accepted, error);
+        if (error) break;
+        Admit(std::move(next));
+      }
       AcceptAlways();
     });
   }
@@ -148,10 +160,9 @@ class TcpServer::Listener {
       Log(Format("server: refused {{0}} connections while {0} {1} open", m_Limits.peers,
                  m_Limits.peers == 1 ? "was" : "were"),
           Format("server: refused {0}: {1} connections are open", Describe(connection->peer), m_Limits.peers));
-      connection->socket.close(ignored);
+      m_Closer.Close(connection->socket.release(ignored), false);
       return;
     }
-    connection->socket.non_blocking(true, ignored);
     m_Connections.emplace(connection->id, connection);
     m_Admission.Accepted(connection->id);
     AwaitData(connection);
@@ -237,9 +248,10 @@ class TcpServer::Listener {
   void TakeTurn(const ConnectionPtr& connection) {
     if (!ServeATurn(connection)) return;
     if (!connection->received.HavePacket()) {
-      const std::optional<bool> read = ReadOnce(connection);
+      const std::optional<size_t> read = ReadOnce(connection);
       if (!read) return;
-      if (!*read) return AwaitData(connection);
+      // A read that did not fill its chunk took all there was.
+      if (*read < kBytesPerRead && !connection->received.HavePacket()) return AwaitData(connection);
     }
     asio::post(m_Io, [this, connection] {
       if (connection->socket.is_open()) TakeTurn(connection);
@@ -258,25 +270,29 @@ class TcpServer::Listener {
   void ServeAllArrived(const ConnectionPtr& connection) {
     do {
       while (connection->socket.is_open() && HasMessage(connection)) Handle(connection, Take(*connection));
-    } while (connection->socket.is_open() && ReadOnce(connection).value_or(false));
+    } while (connection->socket.is_open() && ReadOnce(connection).value_or(0) > 0);
   }
 
-  // Whether anything arrived; nothing once the connection is closed.
-  std::optional<bool> ReadOnce(const ConnectionPtr& connection) {
+  // How much arrived, which may be nothing; nothing at all once the connection is closed. It never waits, without the
+  // cost of setting the socket so for the many that a flood opens.
+  std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
     std::array<uint8_t, kBytesPerRead> chunk;
-    asio::error_code error;
-    const size_t size = connection->socket.read_some(asio::buffer(chunk), error);
-    if (error == asio::error::would_block) return false;
-    if (error) {
+    ssize_t size = 0;
+    while ((size = recv(connection->socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT)) < 0 &&
+           errno == EINTR) {
+    }
+    if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+    // Its end, or an error.
+    if (size <= 0) {
       Close(connection);
       return std::nullopt;
     }
-    connection->received.DataReceive({chunk.data(), size});
+    connection->received.DataReceive({chunk.data(), static_cast<size_t>(size)});
     Recount(*connection);
     DropOversized(connection);
     if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished messages");
     if (!connection->socket.is_open()) return std::nullopt;
-    return true;
+    return static_cast<size_t>(size);
   }
 
   // Whether a whole message waits that may be handed to the game.
@@ -392,10 +408,8 @@ class TcpServer::Listener {
   void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
     Log(std::string("server: dropped {0} connections ").append(which),
         Format("server: dropped {0}: {1}", Describe(connection->peer), reason));
-    // At once, with a reset: the system then keeps nothing of it, which a flood of connections would make costly.
-    asio::error_code ignored;
-    connection->socket.set_option(asio::socket_base::linger(true, 0), ignored);
-    Close(connection);
+    // With a reset: the system then keeps nothing of it, which a flood of connections would make costly.
+    Close(connection, true);
   }
 
   // Through the log that condenses a flood of lines of one kind (see Logger::Condensed).
@@ -423,10 +437,10 @@ class TcpServer::Listener {
     });
   }
 
-  void Close(const ConnectionPtr& connection) {
+  void Close(const ConnectionPtr& connection, bool reset = false) {
     if (!connection->socket.is_open()) return;
     asio::error_code ignored;
-    connection->socket.close(ignored);
+    m_Closer.Close(connection->socket.release(ignored), reset);
     connection->received = {};
     // What is in flight is let go once the write has been cut short.
     connection->unsent = {};
@@ -438,6 +452,7 @@ class TcpServer::Listener {
   }
 
   const Limits m_Limits;
+  Closer m_Closer;
   Admission m_Admission;
   // Why connections give way, written once for the thousands that a flood brings.
   const std::string m_TakenPlace =

@@ -177,6 +177,15 @@ class Peer {
     return false;
   }
 
+  // Whether the server reset the connection that it closed, rather than ending it.
+  bool WasReset() {
+    std::array<uint8_t, 4096> chunk;
+    ssize_t received = 0;
+    while ((received = recv(m_Socket, chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0) {
+    }
+    return received < 0 && errno == ECONNRESET;
+  }
+
   // The server's end of the connection, which is in this process too.
   int ServerEnd() const {
     const int socket = TakenInAs();
@@ -325,6 +334,7 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     const ServerLog log;
     peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
+    EXPECT_TRUE(peer.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
     EXPECT_THAT(log.Text(), testing::HasSubstr(
                                 Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
