@@ -273,8 +273,8 @@ class TcpServer::Listener {
     } while (connection->socket.is_open() && ReadOnce(connection).value_or(0) > 0);
   }
 
-  // How much arrived, which may be nothing; nothing at all once the connection is closed. It never waits, without the
-  // cost of setting the socket so for the many that a flood opens.
+  // How much arrived, which may be nothing; nothing at all once the connection is closed. Each read asks not to wait,
+  // which spares the many connections that a flood opens a call to set their sockets so.
   std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
     std::array<uint8_t, kBytesPerRead> chunk;
     ssize_t size = 0;
