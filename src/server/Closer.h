@@ -22,9 +22,9 @@ class Closer {
   // the connection.
   void Close(int socket, bool reset);
 
+ private:
   static constexpr size_t kMostWaiting = 64;
 
- private:
   struct Closing {
     int socket;
     bool reset;
