@@ -32,7 +32,7 @@ check-asan: build-asan
 	$(CTEST) --test-dir build/asan --label-exclude window
 
 # What runs on several threads: the client's socket, the server, and whole sessions of both, mishaps included.
-TSAN_TESTS = ^(Account|Connection|Reconnection|Answers|Refusals|Requests|TcpServer.*|ServerTest|FieldBoxes|GoldReports|SettingsTest|SettingsTroubleSlow|ScriptTest|TitleSlow|AnswerFuzzSlow)\.|^play\.(title|monkey|rebirth-lost|offline)\.
+TSAN_TESTS = ^(Account|Connection|Reconnection|Answers|Refusals|Requests|TcpServer.*|Closer|ServerTest|FieldBoxes|GoldReports|SettingsTest|SettingsTroubleSlow|ScriptTest|TitleSlow|AnswerFuzzSlow)\.|^play\.(title|monkey|rebirth-lost|offline)\.
 # The software renderer's own threads synchronise in ways that the sanitizer cannot see; pictures are drawn on ours.
 check-tsan: export LP_NUM_THREADS = 0
 check-tsan: build-tsan
