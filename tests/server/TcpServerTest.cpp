@@ -633,14 +633,17 @@ TEST(TcpServer, AConnectionWithoutAnAccountKeepsItsPlaceForItsGrace) {
   Peer slow(running.Port());
   EXPECT_TRUE(slow.IsServed());
   Peer next(running.Port());
-  // The system finishes a connection on its own time, after the connect returns: the request goes once the newer
-  // connection is in the accept queue, or taken in already. The server comes to what arrived in that order, so by the
-  // answer it has been taken in, and the system's queue holds nothing.
+  // The system finishes a connection on its own time, after the connect returns: the requests go once the newer
+  // connection is in the accept queue, or taken in already. The server comes to what arrived in that order. Yet the
+  // system counts a connection in its queue a moment before it wakes the server for it, so a request sent at once may
+  // be woken for first; by the answer to a second one, the server has been woken for both. So it has taken the newer
+  // one in, and the system's queue holds nothing.
   const AcceptQueue queue(running.Port());
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (queue.Length() == 0 && next.TakenInAs() < 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::yield();
   }
+  EXPECT_TRUE(slow.IsServed());
   EXPECT_TRUE(slow.IsServed());
   ASSERT_EQ(queue.Length(), 0) << "left in the listen backlog beyond the places";
   EXPECT_EQ(next.LogIn("").Result, PacketResult::Success) << "taken in at once beyond the places";
