@@ -7,10 +7,10 @@ namespace server {
 
 Closer::Closer() : m_Thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
+// Asked to stop, the thread still closes all that wait before it ends.
 Closer::~Closer() {
   m_Thread.request_stop();
   m_Thread.join();
-  for (const Closing& closing : m_Waiting) CloseNow(closing);
 }
 
 void Closer::Close(int socket, bool reset) {

@@ -277,10 +277,8 @@ class TcpServer::Listener {
   // which spares the many connections that a flood opens a call to set their sockets so.
   std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
     std::array<uint8_t, kBytesPerRead> chunk;
-    ssize_t size = 0;
-    while ((size = recv(connection->socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT)) < 0 &&
-           errno == EINTR) {
-    }
+    // A read that does not wait is never interrupted.
+    const ssize_t size = recv(connection->socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
     // Its end, or an error.
     if (size <= 0) {
