@@ -64,6 +64,11 @@ constexpr int kBurst = 500;
 constexpr int kLogins = 100;
 constexpr int kRequests = 2000;
 
+// A guest's login, as the game sends it. An empty identifier makes a new account.
+std::vector<uint8_t> GuestLogin(const std::string& id = "") {
+  return Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
+}
+
 // A bare client on a blocking socket.
 class Client {
  public:
@@ -93,9 +98,7 @@ class Client {
 
   // The account's identifier; nothing when the login is not answered. An empty one makes a new account.
   std::optional<std::string> LogIn(const std::string& id = "") {
-    if (!Send(
-            Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20})))
-      return std::nullopt;
+    if (!Send(GuestLogin(id))) return std::nullopt;
     const std::optional<Packet> answer = Await(PacketID::ResponseLogin);
     const ResponseLogin* login = answer ? Read<ResponseLogin>(answer->Message) : nullptr;
     if (!login || login->Result() != PacketResult::Success) return std::nullopt;
@@ -196,8 +199,7 @@ class IdleFlood {
  public:
   IdleFlood(int port, size_t sent, bool trickle)
       : m_Opening([this, port, sent, trickle](const std::stop_token& stop) {
-          const std::vector<uint8_t> login =
-              Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+          const std::vector<uint8_t> login = GuestLogin();
           std::list<std::pair<Client, size_t>> idle;
           Clock::time_point nextByte = Clock::now() + std::chrono::seconds(1);
           while (!stop.stop_requested()) {
@@ -281,8 +283,7 @@ class ConnectFlood {
   };
 
   void Flood(const std::stop_token& stop, int port, size_t sent, bool trickle) {
-    const std::vector<uint8_t> login =
-        Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+    const std::vector<uint8_t> login = GuestLogin();
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     // Without the queue's room to go by, it never holds back.
     const int mostQueued = m_Queue.Room() > 0 ? m_Queue.Room() / 2 : std::numeric_limits<int>::max();
@@ -562,8 +563,7 @@ std::vector<std::vector<uint8_t>> LargestOfEveryKind(const std::string& id) {
     }
   }
   messages.push_back(server::FullestMessage(PacketID::RequestLogin, server::LongestBody(PacketID::RequestLogin)));
-  messages.push_back(
-      Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20}));
+  messages.push_back(GuestLogin(id));
   return messages;
 }
 
