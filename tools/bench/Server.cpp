@@ -33,6 +33,7 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
@@ -104,6 +105,9 @@ class Client {
     if (!login || login->Result() != PacketResult::Success) return std::nullopt;
     return login->Account()->UID()->str();
   }
+
+  // Whether the connection was made and has ended since, with nothing sent.
+  bool AwaitEnd() { return m_IsOpen && !Await(PacketID::None); }
 
   void Leave() { shutdown(m_Socket, SHUT_RDWR); }
 
@@ -247,11 +251,15 @@ BENCHMARK(LoginBesideIdleConnections)
 // login once it is up and, with `trickle`, one more every second. The thread keeps the newest thousands and resets
 // the older ones, which leaves none of its ports waiting. It holds back only while the accept queue is half full, so
 // that the queue never overflows: every connection that it opened has then been taken in by the server or still
-// waits in the queue, and Accepted counts the first exactly.
+// waits in the queue, and Accepted counts the first exactly. At full speed it never holds back, as a hostile client
+// would not, and closes the older ones as such a client would: the queue may then overflow, and Accepted is not known.
 class ConnectFlood {
  public:
-  ConnectFlood(int port, size_t sent, bool trickle)
+  enum class Pace { HoldsBack, FullSpeed };
+
+  ConnectFlood(int port, size_t sent, bool trickle, Pace pace = Pace::HoldsBack)
       : m_Queue(port),
+        m_Pace(pace),
         m_Opening([this, port, sent, trickle](const std::stop_token& stop) { Flood(stop, port, sent, trickle); }) {
     const Clock::time_point start = Clock::now();
     while (m_Opened < static_cast<int>(kKept) && SecondsSince(start) < kMostSecondsToStart) std::this_thread::yield();
@@ -263,10 +271,12 @@ class ConnectFlood {
   // How fast it opens connections, and how fast the server takes them in, since it started; as counters and in words.
   void Report(benchmark::State& state) const {
     state.counters["opened_per_s"] = m_Opened / SecondsSince(m_Start);
-    state.counters["accepted_per_s"] = Accepted() / SecondsSince(m_Start);
+    if (m_Pace == Pace::HoldsBack) state.counters["accepted_per_s"] = Accepted() / SecondsSince(m_Start);
   }
   std::string Rates() const {
-    return Format(", {0} connects a second, {1} taken in", ToGrouped(std::lround(m_Opened / SecondsSince(m_Start))),
+    const std::string opened = ToGrouped(std::lround(m_Opened / SecondsSince(m_Start)));
+    if (m_Pace == Pace::FullSpeed) return Format(", {0} connects a second", opened);
+    return Format(", {0} connects a second, {1} taken in", opened,
                   ToGrouped(std::lround(Accepted() / SecondsSince(m_Start))));
   }
 
@@ -286,7 +296,8 @@ class ConnectFlood {
     const std::vector<uint8_t> login = GuestLogin();
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     // Without the queue's room to go by, it never holds back.
-    const int mostQueued = m_Queue.Room() > 0 ? m_Queue.Room() / 2 : std::numeric_limits<int>::max();
+    const int mostQueued =
+        m_Pace == Pace::HoldsBack && m_Queue.Room() > 0 ? m_Queue.Room() / 2 : std::numeric_limits<int>::max();
     std::deque<Idle> idle;
     size_t owing = 0;  // the first of `idle` that may not have been sent all that is due
     int untilLook = 0;
@@ -316,7 +327,11 @@ class ConnectFlood {
     idle.push_back({socket, 0, sent});
     ++m_Opened;
     if (idle.size() <= kKept) return;
-    Reset(idle.front().socket);
+    if (m_Pace == Pace::HoldsBack) {
+      Reset(idle.front().socket);
+    } else {
+      close(idle.front().socket);
+    }
     idle.pop_front();
     if (owing > 0) --owing;
   }
@@ -343,6 +358,7 @@ class ConnectFlood {
   }
 
   const AcceptQueue m_Queue;
+  const Pace m_Pace;
   const Clock::time_point m_Start = Clock::now();
   std::atomic<int> m_Opened = 0;
   std::jthread m_Opening;
@@ -386,6 +402,19 @@ BENCHMARK(RequestsBesideAConnectFlood)
     ->UseManualTime()
     ->Iterations(kRequests)
     ->Unit(benchmark::kMillisecond);
+
+void RequestsBesideAFullConnectFlood(benchmark::State& state) {
+  const Files::TemporaryFolder folder;
+  const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+  Client player(running.Port());
+  if (!player.LogIn()) return state.SkipWithError("the player cannot log in");
+  const ConnectFlood flood(running.Port(), 0, false, ConnectFlood::Pace::FullSpeed);
+  TimeWaits(
+      state, [&] { return AskTheTime(player); }, kMostRequest,
+      "a request waited over 20 ms beside a flood of connects at full speed", [&flood] { return flood.Rates(); });
+  flood.Report(state);
+}
+BENCHMARK(RequestsBesideAFullConnectFlood)->UseManualTime()->Iterations(kRequests)->Unit(benchmark::kMillisecond);
 
 // Takes connections in and closes them at once, and does nothing else, on the same loop of events as the server: the
 // least that taking one in there costs.
@@ -495,6 +524,62 @@ BENCHMARK(AcceptsBesideAConnectFlood)
     ->UseManualTime()
     ->Iterations(kRounds)
     ->Unit(benchmark::kMicrosecond);
+
+// Appends the wait of each of `times` calls of `ask`; false when one of them says that its answer did not come.
+bool TimeEach(int times, const std::function<bool()>& ask, std::vector<double>& waits) {
+  for (int time = 0; time < times; ++time) {
+    const Clock::time_point start = Clock::now();
+    if (!ask()) return false;
+    waits.push_back(SecondsSince(start));
+  }
+  return true;
+}
+
+// A login beside a flood that never holds back, against the wait for the end of a connection to a loop that only takes
+// connections in and closes them, beside the same flood on the same machine: what no server can do better. The two
+// take turns, a round each.
+void LoginBesideAFullConnectFlood(benchmark::State& state) {
+  constexpr int kPerRound = kLogins / kRounds;
+  constexpr auto kFullSpeed = ConnectFlood::Pace::FullSpeed;
+  std::vector<double> bare;
+  std::vector<double> logins;
+  std::string rates;
+  for (auto _ : state) {
+    {
+      const BareAccepts accepts;
+      const ConnectFlood flood(accepts.Port(), 0, false, kFullSpeed);
+      if (!TimeEach(
+              kPerRound, [&] { return Client(accepts.Port()).AwaitEnd(); }, bare)) {
+        return state.SkipWithError("a connection to the bare loop was not made");
+      }
+    }
+    const Files::TemporaryFolder folder;
+    const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+    const ConnectFlood flood(running.Port(), 0, false, kFullSpeed);
+    const size_t first = logins.size();
+    if (!TimeEach(
+            kPerRound, [&] { return Client(running.Port()).LogIn().has_value(); }, logins)) {
+      return state.SkipWithError("a login was not answered");
+    }
+    state.SetIterationTime(std::reduce(logins.begin() + static_cast<ptrdiff_t>(first), logins.end()));
+    rates = flood.Rates();
+  }
+  const bench::Waits ofLogins = bench::OfRounds(logins);
+  const bench::Waits ofBare = bench::OfRounds(bare);
+  state.counters["rounds_median_s"] = ofLogins.median;
+  state.counters["rounds_worst_s"] = ofLogins.worst;
+  state.counters["bare_median_s"] = ofBare.median;
+  state.counters["bare_worst_s"] = ofBare.worst;
+  if (ofLogins.median > kMostLoginBesideConnects.median || ofLogins.worst > kMostLoginBesideConnects.worst) {
+    state.SkipWithError(Format("a login waited over 10 ms at the median or 100 ms at worst beside a flood of connects "
+                               "at full speed (rounds' median {0} ms, their worst {1} ms; beside a bare loop {2} ms "
+                               "and {3} ms{4})",
+                               Milliseconds(ofLogins.median), Milliseconds(ofLogins.worst), Milliseconds(ofBare.median),
+                               Milliseconds(ofBare.worst), rates)
+                            .c_str());
+  }
+}
+BENCHMARK(LoginBesideAFullConnectFlood)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 // One account logged in on many connections, and then on each in turn, as fast as the logins are answered, until the
 // rotation goes; a connection that the server closes is opened again.
