@@ -535,9 +535,27 @@ bool TimeEach(int times, const std::function<bool()>& ask, std::vector<double>& 
   return true;
 }
 
-// A login beside a flood that never holds back, against the wait for the end of a connection to a loop that only takes
-// connections in and closes them, beside the same flood on the same machine: what no server can do better. The two
-// take turns, a round each.
+// A logged-in player who asks for the time without pause, on a thread of its own, until it goes.
+class BusyPlayer {
+ public:
+  explicit BusyPlayer(int port) : m_Player(port), m_IsIn(m_Player.LogIn().has_value()) {
+    m_Asking = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested() && AskTheTime(m_Player)) {
+      }
+    });
+  }
+
+  bool IsIn() const { return m_IsIn; }
+
+ private:
+  Client m_Player;
+  const bool m_IsIn;
+  std::jthread m_Asking;
+};
+
+// A login beside a flood that never holds back, and with `player` beside a player who keeps the server's thread busy
+// too, against the wait for the end of a connection to a loop that only takes connections in and closes them, beside
+// the same flood on the same machine: what no server can do better. The two take turns, a round each.
 void LoginBesideAFullConnectFlood(benchmark::State& state) {
   constexpr int kPerRound = kLogins / kRounds;
   constexpr auto kFullSpeed = ConnectFlood::Pace::FullSpeed;
@@ -555,6 +573,10 @@ void LoginBesideAFullConnectFlood(benchmark::State& state) {
     }
     const Files::TemporaryFolder folder;
     const server::TcpServer running({.database = folder.Path() / "accounts.sqlite"});
+    std::optional<BusyPlayer> player;
+    if (state.range(0) != 0 && !player.emplace(running.Port()).IsIn()) {
+      return state.SkipWithError("the player cannot log in");
+    }
     const ConnectFlood flood(running.Port(), 0, false, kFullSpeed);
     const size_t first = logins.size();
     if (!TimeEach(
@@ -579,7 +601,13 @@ void LoginBesideAFullConnectFlood(benchmark::State& state) {
                             .c_str());
   }
 }
-BENCHMARK(LoginBesideAFullConnectFlood)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginBesideAFullConnectFlood)
+    ->ArgName("player")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(kRounds)
+    ->Unit(benchmark::kMillisecond);
 
 // One account logged in on many connections, and then on each in turn, as fast as the logins are answered, until the
 // rotation goes; a connection that the server closes is opened again.
