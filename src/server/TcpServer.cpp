@@ -1,7 +1,5 @@
 #include "server/TcpServer.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <utility>
@@ -135,42 +133,21 @@ class TcpServer::Listener {
   // Every connection is taken in at once and judged by what it does: the server, not the system's listen backlog,
   // decides who waits.
   void AcceptAlways() {
-    m_Acceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
-      if (error) return AcceptLater();
-      AcceptWaiting();
-    });
-  }
-
-  // Most likely no file descriptor is free, which only time mends.
-  void AcceptLater() {
-    m_Retry.expires_after(std::chrono::milliseconds(100));
-    m_Retry.async_wait([this](asio::error_code) { AcceptAlways(); });
-  }
-
-  // Takes in those that wait in the system's queue, a few at a turn, without a round through the loop of events for
-  // each. It asks the queue how many wait rather than accepting until one fails: the system spends on a failed accept
-  // as much as on making a socket and closing it, which beside a flood of connects cost the server's thread more than
-  // all that it took in. A connection that comes after the queue was found empty wakes the wait.
-  void AcceptWaiting() {
-    const int waiting = Queued();
-    if (waiting == 0) return AcceptAlways();
-    for (int taken = 0; taken < std::min(waiting, kAcceptsPerTurn); ++taken) {
-      asio::error_code error;
-      tcp::socket socket = m_Acceptor.accept(m_Accepted, error);
-      if (error == asio::error::would_block) return AcceptAlways();
-      if (error == asio::error::connection_aborted) continue;
-      if (error) return AcceptLater();
+    m_Acceptor.async_accept(m_Accepted, [this](asio::error_code error, tcp::socket socket) {
+      if (error) {
+        // Most likely no file descriptor is free, which only time mends.
+        m_Retry.expires_after(std::chrono::milliseconds(100));
+        return m_Retry.async_wait([this](asio::error_code) { AcceptAlways(); });
+      }
       Admit(std::move(socket));
-    }
-    asio::post(m_Io, [this] { AcceptWaiting(); });
-  }
-
-  // How many connections wait in the system's accept queue.
-  int Queued() {
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    if (getsockopt(m_Acceptor.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 1;
-    return static_cast<int>(info.tcpi_unacked);
+      // The next ones that wait in the system's queue, without a round through the loop of events for each.
+      for (int taken = 1; taken < kAcceptsPerTurn; ++taken) {
+        tcp::socket next = m_Acceptor.accept(m_Accepted, error);
+        if (error) break;
+        Admit(std::move(next));
+      }
+      AcceptAlways();
+    });
   }
 
   void Admit(tcp::socket socket) {
