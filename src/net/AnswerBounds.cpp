@@ -111,6 +111,13 @@ constexpr FigureBound kBounds[] = {
     {"Data_OpenPostResult", "Value", 0, 0, "Type"},
 };
 
+// The bounds of what a MatterType names.
+struct KindBound {
+  int64_t kind;
+  int64_t least;
+  int64_t most;
+};
+
 constexpr int64_t Kind(NetCommon::MatterType kind) {
   return static_cast<int64_t>(kind);
 }
@@ -221,10 +228,6 @@ std::string Shown(std::string_view text) {
 
 std::span<const FigureBound> FigureBounds() {
   return kBounds;
-}
-
-std::span<const KindBound> KindBounds() {
-  return kKindBounds;
 }
 
 std::span<const TextBound> TextBounds() {

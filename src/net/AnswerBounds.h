@@ -13,18 +13,11 @@
 struct FigureBound {
   std::string_view table;  // empty for a field of that name in any table
   std::string_view field;
-  int64_t least = 0;
-  int64_t most = 0;
+  int64_t least;
+  int64_t most;
   // For a figure whose meaning another field of its record gives, that field, a MatterType: the figure is then bound as
   // what that kind names, and a kind that names no bounded figure leaves it as it is. The least and most are unused.
   std::string_view kindField = {};
-};
-
-// The bounds of what a MatterType names.
-struct KindBound {
-  int64_t kind;
-  int64_t least;
-  int64_t most;
 };
 
 // A figure carried as text. Play brings it only as the server writes a whole number: digits without a sign or a leading
@@ -37,7 +30,6 @@ struct TextBound {
 
 // Every bound. Of two rows for one field, the first counts.
 std::span<const FigureBound> FigureBounds();
-std::span<const KindBound> KindBounds();
 std::span<const TextBound> TextBounds();
 // A verified answer with each figure brought within its bound, or nothing if all were within. What was cut is logged.
 std::optional<Packet> WithinBounds(const Packet& packet);
