@@ -1,7 +1,7 @@
 // Feeds the running game the server's own messages changed at random; its real answers with their figures at the
-// extremes of their types; every kind of answer and notice whole, each figure at both extremes and each amount
-// carried as text at what no honest server writes; and save codes that no game wrote. None may crash the game or end
-// in a fault.
+// extremes of their types; every kind of answer and notice whole, each figure at both extremes, each figure whose kind
+// another field gives at both as each kind, and each amount carried as text at what no honest server writes; and save
+// codes that no game wrote. None may crash the game or end in a fault.
 #include <gmock/gmock.h>
 
 #include <algorithm>
