@@ -186,6 +186,29 @@ class Peer {
     return received < 0 && errno == ECONNRESET;
   }
 
+  // As a client does that has sent all that it means to, and still reads.
+  void EndWriting() { shutdown(m_Socket, SHUT_WR); }
+
+  // What the server sends until it closes the connection, and how it closes it.
+  struct Rest {
+    std::vector<Packet> messages;
+    bool isReset = false;
+
+    int Count(PacketID id) const { return static_cast<int>(std::ranges::count(messages, id, &Packet::ID)); }
+  };
+  Rest ReadToEnd() {
+    Rest rest;
+    std::array<uint8_t, 4096> chunk;
+    ssize_t received = 0;
+    while ((received = recv(m_Socket, chunk.data(), chunk.size(), 0)) > 0) {
+      m_Received.DataReceive({chunk.data(), static_cast<size_t>(received)});
+      while (m_Received.HavePacket()) rest.messages.push_back(m_Received.TakePacket());
+    }
+    if (received < 0 && errno == EAGAIN) ADD_FAILURE() << "the server neither sends nor closes";
+    rest.isReset = received < 0 && errno == ECONNRESET;
+    return rest;
+  }
+
   // The server's end of the connection, which is in this process too.
   int ServerEnd() const {
     const int socket = TakenInAs();
@@ -274,6 +297,12 @@ class Peer {
   ReceiveBuffer m_Received;
 };
 
+Bytes Repeated(const Bytes& frame, int times) {
+  Bytes stream;
+  for (int time = 0; time < times; ++time) stream.insert(stream.end(), frame.begin(), frame.end());
+  return stream;
+}
+
 // Holds the server inside the first of the requests that `peer` sends, until the gate opens, so that whatever arrives
 // meanwhile waits in the system's buffers. They are sent from a thread of their own, since the server reads no more of
 // them while it is held: the thread returned joins when they are all sent.
@@ -314,7 +343,8 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
 }
 
 // The game is never handed the longer message: the store runs no statement for it. The log names it, whole for each
-// kind on a clock that passes the log's interval between them.
+// kind on a clock that passes the log's interval between them. A connection that was sent answers has an end after
+// them; one that was sent nothing, a reset.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   std::atomic<int> seconds = 0;
   TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
@@ -332,9 +362,12 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
 
     const int64_t before = statements();
     const ServerLog log;
-    peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
+    Peer stranger(running.Port());
+    for (Peer* sender : {&peer, &stranger}) sender->Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
-    EXPECT_TRUE(peer.WasReset()) << EnumNamePacketID(kind);
+    EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
+    EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
+    EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
     EXPECT_THAT(log.Text(), testing::HasSubstr(
                                 Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
@@ -544,6 +577,82 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
   }
   EXPECT_EQ(Read<NotifyErrorMsg>(other.Await(PacketID::NotifyErrorMsg).value().Message)->Result(),
             PacketResult::DuplicateLogin);
+}
+
+// A connection that the server closes has the answers that are still on their way, and then an end: here one whose
+// client reads nothing until then, and whose answers lie with the system or with the server. Every request has been
+// handled before anything closes it: the client's system has handed them all over, and Inspect serves all that came.
+TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
+  const Limits limits{.closingTime = kPatience};
+  {
+    // Newer logins of its account log it out, which it is told, and then close it.
+    TcpServer running({.limits = limits});
+    Peer player(running.Port(), 4096);
+    const std::string id = player.NewAccount();
+    constexpr int kRequests = 3000;
+    player.Send(Repeated(Frame(RequestServerTimeT{}), kRequests));
+    player.AwaitDelivered();
+    running.Inspect([](GameServer&) {});
+    std::list<Peer> newer;
+    while (newer.size() < 2) EXPECT_EQ(newer.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
+    const Peer::Rest rest = player.ReadToEnd();
+    EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), kRequests);
+    ASSERT_EQ(rest.Count(PacketID::NotifyErrorMsg), 1);
+    EXPECT_EQ(Read<NotifyErrorMsg>(rest.messages.back().Message)->Result(), PacketResult::DuplicateLogin);
+    EXPECT_FALSE(rest.isReset);
+  }
+  // The longest waiting of those without an account gives way to idle connections beyond the places.
+  TcpServer running({.limits = limits});
+  Peer waiting(running.Port(), 4096);
+  constexpr int kRequests = 20000;
+  waiting.Send(Repeated(Frame(RequestServerTimeT{}), kRequests));
+  waiting.AwaitDelivered();
+  running.Inspect([](GameServer&) {});
+  std::list<Peer> idle;
+  while (static_cast<int>(idle.size()) < limits.waitingPeers + 16) idle.emplace_back(running.Port());
+  const Peer::Rest rest = waiting.ReadToEnd();
+  EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), kRequests);
+  EXPECT_FALSE(rest.isReset);
+}
+
+// A client that ends its writing has the answers to all that arrived whole before it, then an end. What it sends comes
+// in one piece, so it lies whole in the server's socket, with the end behind it.
+TEST(TcpServer, AClientThatEndsItsWritingHasAllItsAnswers) {
+  TcpServer running({});
+  for (const int requests : {1, 2, 3, 4, 5, 8, 50}) {
+    Peer player(running.Port());
+    player.LogIn("");
+    player.Send(Repeated(Frame(RequestServerTimeT{}), requests));
+    player.EndWriting();
+    const Peer::Rest rest = player.ReadToEnd();
+    EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), requests);
+    EXPECT_FALSE(rest.isReset) << requests << " requests";
+  }
+  Peer guest(running.Port());
+  Bytes stream = Frame(RequestServerTimeT{});
+  const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+  stream.insert(stream.end(), login.begin(), login.end());
+  guest.Send(stream);
+  guest.EndWriting();
+  const Peer::Rest rest = guest.ReadToEnd();
+  EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), 1);
+  const auto answer = std::ranges::find(rest.messages, PacketID::ResponseLogin, &Packet::ID);
+  ASSERT_NE(answer, rest.messages.end());
+  EXPECT_EQ(Read<ResponseLogin>(answer->Message)->Result(), PacketResult::Success);
+}
+
+// A client that reads none of the answers on their way is reset once it has had its time to. The systems on either side
+// hold only a few kilobytes of them, so that the rest waits with the server.
+TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
+  TcpServer running({.limits = {.closingTime = 100ms}});
+  Peer player(running.Port(), 4096);
+  player.LogIn("");
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(player.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
+  player.Send(Repeated(Frame(RequestServerTimeT{}), 300));
+  player.EndWriting();
+  EXPECT_TRUE(player.AwaitHangUp());
+  EXPECT_TRUE(player.WasReset());
 }
 
 // Two connections of one account, each with many logins queued that log the other out, are each served a turn once
