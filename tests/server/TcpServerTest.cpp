@@ -216,6 +216,19 @@ class Peer {
     return socket;
   }
 
+  // Until the server has closed its end of the connection.
+  bool AwaitServerEndClosed() const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (TakenInAs() >= 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the server keeps its end of the connection";
+        return false;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
   // The server's end of the connection once the server has taken it in, or -1.
   int TakenInAs() const {
     sockaddr_in own{};
@@ -366,6 +379,8 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     for (Peer* sender : {&peer, &stranger}) sender->Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
+    peer.EndWriting();
+    EXPECT_TRUE(peer.AwaitServerEndClosed()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
@@ -600,6 +615,10 @@ TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
     ASSERT_EQ(rest.Count(PacketID::NotifyErrorMsg), 1);
     EXPECT_EQ(Read<NotifyErrorMsg>(rest.messages.back().Message)->Result(), PacketResult::DuplicateLogin);
     EXPECT_FALSE(rest.isReset);
+    // What it sends after is let go, and its end closes the server's.
+    player.Send(Frame(RequestServerTimeT{}));
+    player.EndWriting();
+    EXPECT_TRUE(player.AwaitServerEndClosed());
   }
   // The longest waiting of those without an account gives way to idle connections beyond the places.
   TcpServer running({.limits = limits});
@@ -653,6 +672,22 @@ TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
   player.EndWriting();
   EXPECT_TRUE(player.AwaitHangUp());
   EXPECT_TRUE(player.WasReset());
+}
+
+// A connection cut off for not reading its answers, on its own or among all, lets them go at once, and is reset. The
+// systems on either side hold only a few kilobytes of them, so that the rest waits with the server.
+TEST(TcpServer, AnswersThatAreNeverReadAreLetGoAtOnce) {
+  for (const Limits limits : {Limits{.unsentBytesPerConnection = 50'000, .closingTime = kPatience},
+                              Limits{.unsentBytes = 50'000, .closingTime = kPatience}}) {
+    TcpServer running({.limits = limits});
+    Peer greedy(running.Port(), 4096);
+    greedy.LogIn("");
+    const int kernelBuffer = 4096;
+    ASSERT_EQ(setsockopt(greedy.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
+    greedy.Send(Repeated(Frame(RequestServerTimeT{}), 1000));
+    EXPECT_TRUE(greedy.AwaitHangUp()) << limits.unsentBytes;
+    EXPECT_TRUE(greedy.WasReset()) << limits.unsentBytes;
+  }
 }
 
 // Two connections of one account, each with many logins queued that log the other out, are each served a turn once
