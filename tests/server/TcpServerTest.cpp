@@ -380,7 +380,7 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
     peer.EndWriting();
-    EXPECT_TRUE(peer.AwaitServerEndClosed()) << EnumNamePacketID(kind);
+    ASSERT_TRUE(peer.AwaitServerEndClosed()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
@@ -600,8 +600,8 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
 TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
   const Limits limits{.closingTime = kPatience};
   {
-    // Newer logins of its account log it out, which it is told, and then close it.
-    TcpServer running({.limits = limits});
+    // Newer logins of its account log it out, which it is told, and then close it; its place is free at once.
+    TcpServer running({.limits = {.peers = 3, .closingTime = kPatience}});
     Peer player(running.Port(), 4096);
     const std::string id = player.NewAccount();
     constexpr int kRequests = 3000;
@@ -609,7 +609,7 @@ TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
     player.AwaitDelivered();
     running.Inspect([](GameServer&) {});
     std::list<Peer> newer;
-    while (newer.size() < 2) EXPECT_EQ(newer.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
+    while (newer.size() < 3) EXPECT_EQ(newer.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
     const Peer::Rest rest = player.ReadToEnd();
     EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), kRequests);
     ASSERT_EQ(rest.Count(PacketID::NotifyErrorMsg), 1);
