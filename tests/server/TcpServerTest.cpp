@@ -675,16 +675,17 @@ TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
 }
 
 // A connection cut off for not reading its answers, on its own or among all, lets them go at once, and is reset. The
-// systems on either side hold only a few kilobytes of them, so that the rest waits with the server.
+// systems on either side hold only a few kilobytes of them, so that the rest waits with the server. Refusals of
+// requests before a login are answers too, and cost the server least.
 TEST(TcpServer, AnswersThatAreNeverReadAreLetGoAtOnce) {
-  for (const Limits limits : {Limits{.unsentBytesPerConnection = 50'000, .closingTime = kPatience},
-                              Limits{.unsentBytes = 50'000, .closingTime = kPatience}}) {
+  for (const Limits limits : {Limits{.unsentBytesPerConnection = 20'000, .closingTime = kPatience},
+                              Limits{.unsentBytes = 20'000, .closingTime = kPatience}}) {
     TcpServer running({.limits = limits});
     Peer greedy(running.Port(), 4096);
-    greedy.LogIn("");
+    ASSERT_TRUE(greedy.IsServed());
     const int kernelBuffer = 4096;
     ASSERT_EQ(setsockopt(greedy.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
-    greedy.Send(Repeated(Frame(RequestServerTimeT{}), 1000));
+    greedy.Send(Repeated(Frame(RequestServerTimeT{}), 3000));
     EXPECT_TRUE(greedy.AwaitHangUp()) << limits.unsentBytes;
     EXPECT_TRUE(greedy.WasReset()) << limits.unsentBytes;
   }
