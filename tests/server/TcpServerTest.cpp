@@ -360,7 +360,8 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
 // them; one that was sent nothing, a reset.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   std::atomic<int> seconds = 0;
-  TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
+  TcpServer running(
+      {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.closingTime = 1h}});
   const auto statements = [&] {
     int64_t count = 0;
     running.Inspect([&](GameServer& game) { count = game.Accounts().Statements(); });
@@ -598,10 +599,11 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
 // client reads nothing until then, and whose answers lie with the system or with the server. Every request has been
 // handled before anything closes it: the client's system has handed them all over, and Inspect serves all that came.
 TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
-  const Limits limits{.closingTime = kPatience};
+  // The client has all the time that it needs: a closing that ends before it has read all, fails.
+  const Limits limits{.closingTime = 1h};
   {
     // Newer logins of its account log it out, which it is told, and then close it; its place is free at once.
-    TcpServer running({.limits = {.peers = 3, .closingTime = kPatience}});
+    TcpServer running({.limits = {.peers = 3, .closingTime = 1h}});
     Peer player(running.Port(), 4096);
     const std::string id = player.NewAccount();
     constexpr int kRequests = 3000;
@@ -678,8 +680,8 @@ TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
 // systems on either side hold only a few kilobytes of them, so that the rest waits with the server. Refusals of
 // requests before a login are answers too, and cost the server least.
 TEST(TcpServer, AnswersThatAreNeverReadAreLetGoAtOnce) {
-  for (const Limits limits : {Limits{.unsentBytesPerConnection = 20'000, .closingTime = kPatience},
-                              Limits{.unsentBytes = 20'000, .closingTime = kPatience}}) {
+  for (const Limits limits : {Limits{.unsentBytesPerConnection = 20'000, .closingTime = 1h},
+                              Limits{.unsentBytes = 20'000, .closingTime = 1h}}) {
     TcpServer running({.limits = limits});
     Peer greedy(running.Port(), 4096);
     ASSERT_TRUE(greedy.IsServed());
