@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -216,10 +217,28 @@ class Peer {
     return socket;
   }
 
-  // Until the server has closed its end of the connection.
-  bool AwaitServerEndClosed() const {
+  // The server's end of the connection, by its number and its socket's inode: once the server has closed it, the number
+  // names no socket, or another one.
+  struct End {
+    int socket = -1;
+    ino_t inode = 0;
+
+    bool IsOpen() const {
+      struct stat status {};
+      return fstat(socket, &status) == 0 && status.st_ino == inode;
+    }
+  };
+  End ServerEndNow() const {
+    End end{ServerEnd()};
+    struct stat status {};
+    if (fstat(end.socket, &status) == 0) end.inode = status.st_ino;
+    return end;
+  }
+
+  // Until the server has closed that end.
+  static bool AwaitClosed(const End& end) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (TakenInAs() >= 0) {
+    while (end.IsOpen()) {
       if (std::chrono::steady_clock::now() > deadline) {
         ADD_FAILURE() << "the server keeps its end of the connection";
         return false;
@@ -376,12 +395,13 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
 
     const int64_t before = statements();
     const ServerLog log;
+    const Peer::End end = peer.ServerEndNow();
     Peer stranger(running.Port());
     for (Peer* sender : {&peer, &stranger}) sender->Send(FullestMessage(kind, LongestBody(kind) + 1));
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
     peer.EndWriting();
-    ASSERT_TRUE(peer.AwaitServerEndClosed()) << EnumNamePacketID(kind);
+    ASSERT_TRUE(Peer::AwaitClosed(end)) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
@@ -610,6 +630,7 @@ TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
     player.Send(Repeated(Frame(RequestServerTimeT{}), kRequests));
     player.AwaitDelivered();
     running.Inspect([](GameServer&) {});
+    const Peer::End end = player.ServerEndNow();
     std::list<Peer> newer;
     while (newer.size() < 3) EXPECT_EQ(newer.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
     const Peer::Rest rest = player.ReadToEnd();
@@ -620,7 +641,7 @@ TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
     // What it sends after is let go, and its end closes the server's.
     player.Send(Frame(RequestServerTimeT{}));
     player.EndWriting();
-    EXPECT_TRUE(player.AwaitServerEndClosed());
+    EXPECT_TRUE(Peer::AwaitClosed(end));
   }
   // The longest waiting of those without an account gives way to idle connections beyond the places.
   TcpServer running({.limits = limits});
