@@ -398,7 +398,7 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     const Peer::End end = peer.ServerEndNow();
     Peer stranger(running.Port());
     for (Peer* sender : {&peer, &stranger}) sender->Send(FullestMessage(kind, LongestBody(kind) + 1));
-    EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
+    ASSERT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
     peer.EndWriting();
     ASSERT_TRUE(Peer::AwaitClosed(end)) << EnumNamePacketID(kind);
