@@ -31,6 +31,9 @@ struct Limits {
   // client that asks without ever reading, which is cut off.
   size_t unsentBytes = 32 << 20;
   size_t unsentBytesPerConnection = 8 << 20;
+  // For the client of a connection that closes while its answers are on their way, to read them; beyond it, the
+  // connection is reset.
+  std::chrono::milliseconds closingTime = std::chrono::seconds(10);
   // A device makes one account at its first login. Counted on each connection, so a reconnection starts it again.
   int newAccountsPerConnection = 3;
 };

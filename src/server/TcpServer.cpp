@@ -13,6 +13,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <future>
 #include <optional>
 #include <thread>
@@ -46,6 +47,9 @@ constexpr int kAcceptsPerTurn = 128;
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
 
+// What becomes of the answers on their way when a connection is dropped.
+enum class Answers { Deliver, LetGo };
+
 struct Connection {
   Connection(tcp::socket socket, Admission::Id id) : socket(std::move(socket)), id(id) {}
 
@@ -55,10 +59,14 @@ struct Connection {
   // Whether a wait for its data is pending, rather than a turn due.
   bool awaitsData = false;
   // Whether its answers leave without waiting for more: set at its first, since most connections that a flood opens
-  // never have one.
+  // never have one. So it also tells whether it was ever sent anything.
   bool isQuick = false;
   // Cuts that wait short, and nothing else: a write in flight goes on.
   asio::cancellation_signal stopWaiting;
+  // Whether its client has ended its writing: what arrived whole before is still served.
+  bool hasEnded = false;
+  // Whether it is served no more, and closes once its answers are written (see CloseAfterAnswers).
+  bool isClosing = false;
   Session session;
   ReceiveBuffer received;
   Bytes sending;
@@ -70,6 +78,10 @@ struct Connection {
 
 bool HasNoAccount(const Connection& connection) {
   return connection.session.accountPk == 0;
+}
+
+bool IsServed(const Connection& connection) {
+  return connection.socket.is_open() && !connection.isClosing;
 }
 
 // Moves a connection's part of a total and the total together, so that the total is always the sum of the parts.
@@ -233,13 +245,15 @@ class TcpServer::Listener {
     });
   }
 
-  // A wait cut short (see StillWaits) takes a turn, as one for data that has come does.
+  // A wait cut short (see StillWaits) takes a turn, as one for data that has come does. Once the connection is closing,
+  // what comes is let go (see CloseAfterAnswers).
   void AwaitData(ConnectionPtr connection) {
     connection->awaitsData = true;
     connection->socket.async_wait(
         tcp::socket::wait_read,
         asio::bind_cancellation_slot(connection->stopWaiting.slot(), [this, connection](asio::error_code error) {
           connection->awaitsData = false;
+          if (connection->isClosing) return DiscardArrived(connection, error);
           if (error && error != asio::error::operation_aborted) return Close(connection);
           TakeTurn(connection);
         }));
@@ -253,10 +267,12 @@ class TcpServer::Listener {
       const std::optional<size_t> read = ReadOnce(connection);
       if (!read) return;
       // A read that did not fill its chunk took all there was.
-      if (*read < kBytesPerRead && !connection->received.HavePacket()) return AwaitData(connection);
+      if (*read < kBytesPerRead && !connection->received.HavePacket()) {
+        return connection->hasEnded ? CloseAfterAnswers(connection) : AwaitData(connection);
+      }
     }
     asio::post(m_Io, [this, connection] {
-      if (connection->socket.is_open()) TakeTurn(connection);
+      if (IsServed(*connection)) TakeTurn(connection);
     });
   }
 
@@ -265,44 +281,50 @@ class TcpServer::Listener {
     for (int served = 0; served < kMessagesPerTurn && HasMessage(connection); ++served) {
       Handle(connection, Take(*connection));
     }
-    return connection->socket.is_open();
+    return IsServed(*connection);
   }
 
   // Everything that has arrived, at once: for Inspect, which only tests and the playtest driver use.
   void ServeAllArrived(const ConnectionPtr& connection) {
     do {
-      while (connection->socket.is_open() && HasMessage(connection)) Handle(connection, Take(*connection));
-    } while (connection->socket.is_open() && ReadOnce(connection).value_or(0) > 0);
+      while (IsServed(*connection) && HasMessage(connection)) Handle(connection, Take(*connection));
+    } while (IsServed(*connection) && ReadOnce(connection).value_or(0) > 0);
   }
 
-  // How much arrived, which may be nothing; nothing at all once the connection is closed. Each read asks not to wait,
-  // which spares the many connections that a flood opens a call to set their sockets so.
+  // How much arrived, which may be nothing, as after its client's end; nothing at all once the connection is closed.
+  // Each read asks not to wait, which spares the many connections that a flood opens a call to set their sockets so.
   std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
+    if (connection->hasEnded) return 0;
     std::array<uint8_t, kBytesPerRead> chunk;
     // A read that does not wait is never interrupted.
     const ssize_t size = recv(connection->socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
-    // Its end, or an error.
-    if (size <= 0) {
+    if (size == 0) {
+      connection->hasEnded = true;
+      return 0;
+    }
+    if (size < 0) {
       Close(connection);
       return std::nullopt;
     }
     connection->received.DataReceive({chunk.data(), static_cast<size_t>(size)});
     Recount(*connection);
     DropOversized(connection);
-    if (m_PartialBytes > m_Limits.partialBytes) DropLargest(&Connection::partialBytes, "unfinished messages");
-    if (!connection->socket.is_open()) return std::nullopt;
+    if (m_PartialBytes > m_Limits.partialBytes) {
+      DropLargest(&Connection::partialBytes, "unfinished messages", Answers::Deliver);
+    }
+    if (!IsServed(*connection)) return std::nullopt;
     return static_cast<size_t>(size);
   }
 
   // Whether a whole message waits that may be handed to the game.
   bool HasMessage(const ConnectionPtr& connection) {
     DropOversized(connection);
-    return connection->socket.is_open() && connection->received.HavePacket();
+    return IsServed(*connection) && connection->received.HavePacket();
   }
 
-  // A frame longer than any of its kind closes the connection as soon as its head is there: nothing more of it is read,
-  // and nothing of it decoded. Nothing marks the start of the next one either.
+  // A frame longer than any of its kind closes the connection as soon as its head is there: nothing more of it is
+  // served, and nothing of it decoded. Nothing marks the start of the next one either.
   void DropOversized(const ConnectionPtr& connection) {
     if (connection->received.IsBroken()) {
       return Drop(connection, "that sent a frame of an impossible length", "it sent a frame of an impossible length");
@@ -319,7 +341,7 @@ class TcpServer::Listener {
     for (const Bytes& frame : m_Game.Handle(connection->session, packet)) Queue(*connection, frame);
     FlushLogLater();
     Flush(connection);
-    if (packet.ID == PacketID::RequestLogin && connection->socket.is_open()) LogOutOthers(*connection);
+    if (packet.ID == PacketID::RequestLogin && IsServed(*connection)) LogOutOthers(*connection);
   }
 
   Packet Take(Connection& connection) {
@@ -339,13 +361,13 @@ class TcpServer::Listener {
   }
 
   // For when all connections together hold too much: the one that holds most of `part` goes.
-  void DropLargest(size_t Connection::*part, const char* what) {
+  void DropLargest(size_t Connection::*part, const char* what, Answers answers) {
     const auto largest =
         std::ranges::max_element(m_Connections, {}, [part](const auto& entry) { return (*entry.second).*part; });
     if (largest == m_Connections.end()) return;
     const ConnectionPtr connection = largest->second;
     Drop(connection, Format("that held the most {0} of all", what),
-         Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part));
+         Format("its {0} of {1} bytes passed the bound of all together", what, (*connection).*part), answers);
   }
 
   // The older connection stays open, and has no time limit (see WatchLogins); the ones that it logged out before are
@@ -380,10 +402,14 @@ class TcpServer::Listener {
   void Flush(const ConnectionPtr& connection) {
     Recount(*connection);
     if (connection->unsent.size() > m_Limits.unsentBytesPerConnection) {
-      return Drop(connection, "that did not read their answers", "it does not read its answers");
+      return Drop(connection, "that did not read their answers", "it does not read its answers", Answers::LetGo);
     }
-    if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers");
-    if (!connection->sending.empty() || connection->unsent.empty()) return;
+    if (m_UnsentBytes > m_Limits.unsentBytes) DropLargest(&Connection::unsentBytes, "unread answers", Answers::LetGo);
+    if (!connection->sending.empty()) return;
+    if (connection->unsent.empty()) {
+      if (connection->isClosing && connection->socket.is_open()) EndWriting(connection);
+      return;
+    }
     if (!connection->isQuick) {
       asio::error_code ignored;
       connection->socket.set_option(tcp::no_delay(true), ignored);
@@ -404,12 +430,75 @@ class TcpServer::Listener {
                       });
   }
 
-  // `which` says what such connections are, in the log's summary of many: "dropped 1,234 connections {which}".
-  void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason) {
+  // `which` says what such connections are, in the log's summary of many: "dropped 1,234 connections {which}". The
+  // answers of one that is cut off for not reading them are let go; those of any other are delivered first.
+  void Drop(const ConnectionPtr& connection, std::string_view which, const std::string& reason,
+            Answers answers = Answers::Deliver) {
     Log(std::string("server: dropped {0} connections ").append(which),
         Format("server: dropped {0}: {1}", Describe(connection->peer), reason));
-    // With a reset: the system then keeps nothing of it, which a flood of connections would make costly.
-    Close(connection, true);
+    // With a reset when it was never sent anything, as most connections that a flood opens are not: the system then
+    // keeps nothing of it, which thousands of them would make costly.
+    if (answers == Answers::LetGo || !connection->isQuick) return Close(connection, true);
+    CloseAfterAnswers(connection);
+  }
+
+  // Closes a connection once what it has been served has reached its client, which may still be reading it. Nothing
+  // more of it is served, and it gives up its place at once; what is in flight and still to be sent is written, and the
+  // end follows it. What its client still sends is read and let go, so that neither side waits for the other to read,
+  // and the system has nothing unread that would make it reset the connection at its close. Its client's end closes
+  // it, or else the closing time: a client that reads nothing holds it only so long.
+  void CloseAfterAnswers(const ConnectionPtr& connection) {
+    if (connection->isClosing || !connection->socket.is_open()) return;
+    if (connection->sending.empty() && connection->hasEnded) return Close(connection);
+    connection->isClosing = true;
+    connection->received = {};
+    Recount(*connection);
+    m_Admission.Closed(connection->id);
+    m_Closing.push_back({connection, Clock::now() + m_Limits.closingTime});
+    WatchClosing();
+    if (!connection->awaitsData && !connection->hasEnded) Discard(connection);
+    if (connection->sending.empty()) EndWriting(connection);
+  }
+
+  // All its answers have been handed to the system. Once its client has ended its writing, nothing more can arrive, so
+  // the system delivers them after a close; otherwise the end follows them, and the client's own end closes it.
+  void EndWriting(const ConnectionPtr& connection) {
+    if (connection->hasEnded) return Close(connection);
+    asio::error_code ignored;
+    connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  void Discard(const ConnectionPtr& connection) {
+    connection->socket.async_wait(tcp::socket::wait_read,
+                                  [this, connection](asio::error_code error) { DiscardArrived(connection, error); });
+  }
+
+  void DiscardArrived(const ConnectionPtr& connection, asio::error_code error) {
+    if (!connection->socket.is_open()) return;
+    if (error && error != asio::error::operation_aborted) return Close(connection);
+    std::array<uint8_t, kBytesPerRead> chunk;
+    const ssize_t size = recv(connection->socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+    if (size > 0 || (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) return Discard(connection);
+    if (size < 0) return Close(connection);
+    connection->hasEnded = true;
+    // Until then its answers are still being written, and EndWriting closes it.
+    if (connection->sending.empty()) Close(connection);
+  }
+
+  // Wakes when the connection that began closing first has had its closing time.
+  void WatchClosing() {
+    if (m_IsWatchingClosing || m_Closing.empty()) return;
+    m_IsWatchingClosing = true;
+    m_ClosingTimer.expires_at(m_Closing.front().by);
+    m_ClosingTimer.async_wait([this](asio::error_code error) {
+      m_IsWatchingClosing = false;
+      if (error) return;
+      while (!m_Closing.empty() && m_Closing.front().by <= Clock::now()) {
+        if (const ConnectionPtr connection = m_Closing.front().connection.lock()) Close(connection, true);
+        m_Closing.pop_front();
+      }
+      WatchClosing();
+    });
   }
 
   // Through the log that condenses a flood of lines of one kind (see Logger::Condensed).
@@ -469,6 +558,14 @@ class TcpServer::Listener {
   bool m_IsWatchingLogins = false;
   asio::steady_timer m_RoomTimer{m_Io};
   bool m_IsWatchingRoom = false;
+  // Those that close once their answers are written, in the order in which their closing time ends.
+  struct Closing {
+    std::weak_ptr<Connection> connection;
+    Clock::time_point by;
+  };
+  std::deque<Closing> m_Closing;
+  asio::steady_timer m_ClosingTimer{m_Io};
+  bool m_IsWatchingClosing = false;
   Logger::Condensed& m_Log = m_Game.Log();
   asio::steady_timer m_LogTimer{m_Io};
   bool m_IsFlushingLog = false;

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -186,11 +187,65 @@ class Peer {
     return received < 0 && errno == ECONNRESET;
   }
 
+  // As a client does that has sent all that it means to, and still reads.
+  void EndWriting() { shutdown(m_Socket, SHUT_WR); }
+
+  // What the server sends until it closes the connection, and how it closes it.
+  struct Rest {
+    std::vector<Packet> messages;
+    bool isReset = false;
+
+    int Count(PacketID id) const { return static_cast<int>(std::ranges::count(messages, id, &Packet::ID)); }
+  };
+  Rest ReadToEnd() {
+    Rest rest;
+    std::array<uint8_t, 4096> chunk;
+    ssize_t received = 0;
+    while ((received = recv(m_Socket, chunk.data(), chunk.size(), 0)) > 0) {
+      m_Received.DataReceive({chunk.data(), static_cast<size_t>(received)});
+      while (m_Received.HavePacket()) rest.messages.push_back(m_Received.TakePacket());
+    }
+    if (received < 0 && errno == EAGAIN) ADD_FAILURE() << "the server neither sends nor closes";
+    rest.isReset = received < 0 && errno == ECONNRESET;
+    return rest;
+  }
+
   // The server's end of the connection, which is in this process too.
   int ServerEnd() const {
     const int socket = TakenInAs();
     if (socket < 0) ADD_FAILURE() << "the server's end of the connection is not in this process";
     return socket;
+  }
+
+  // The server's end of the connection, by its number and its socket's inode: once the server has closed it, the number
+  // names no socket, or another one.
+  struct End {
+    int socket = -1;
+    ino_t inode = 0;
+
+    bool IsOpen() const {
+      struct stat status {};
+      return fstat(socket, &status) == 0 && status.st_ino == inode;
+    }
+  };
+  End ServerEndNow() const {
+    End end{ServerEnd()};
+    struct stat status {};
+    if (fstat(end.socket, &status) == 0) end.inode = status.st_ino;
+    return end;
+  }
+
+  // Until the server has closed that end.
+  static bool AwaitClosed(const End& end) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (end.IsOpen()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the server keeps its end of the connection";
+        return false;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
   }
 
   // The server's end of the connection once the server has taken it in, or -1.
@@ -274,6 +329,12 @@ class Peer {
   ReceiveBuffer m_Received;
 };
 
+Bytes Repeated(const Bytes& frame, int times) {
+  Bytes stream;
+  for (int time = 0; time < times; ++time) stream.insert(stream.end(), frame.begin(), frame.end());
+  return stream;
+}
+
 // Holds the server inside the first of the requests that `peer` sends, until the gate opens, so that whatever arrives
 // meanwhile waits in the system's buffers. They are sent from a thread of their own, since the server reads no more of
 // them while it is held: the thread returned joins when they are all sent.
@@ -314,10 +375,12 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
 }
 
 // The game is never handed the longer message: the store runs no statement for it. The log names it, whole for each
-// kind on a clock that passes the log's interval between them.
+// kind on a clock that passes the log's interval between them. A connection that was sent answers has an end after
+// them; one that was sent nothing, a reset.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   std::atomic<int> seconds = 0;
-  TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
+  TcpServer running(
+      {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.closingTime = 1h}});
   const auto statements = [&] {
     int64_t count = 0;
     running.Inspect([&](GameServer& game) { count = game.Accounts().Statements(); });
@@ -332,9 +395,15 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
 
     const int64_t before = statements();
     const ServerLog log;
-    peer.Send(FullestMessage(kind, LongestBody(kind) + 1));
-    EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
-    EXPECT_TRUE(peer.WasReset()) << EnumNamePacketID(kind);
+    const Peer::End end = peer.ServerEndNow();
+    Peer stranger(running.Port());
+    for (Peer* sender : {&peer, &stranger}) sender->Send(FullestMessage(kind, LongestBody(kind) + 1));
+    ASSERT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
+    EXPECT_FALSE(peer.WasReset()) << EnumNamePacketID(kind);
+    peer.EndWriting();
+    ASSERT_TRUE(Peer::AwaitClosed(end)) << EnumNamePacketID(kind);
+    EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
+    EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
     EXPECT_THAT(log.Text(), testing::HasSubstr(
                                 Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
@@ -544,6 +613,105 @@ TEST(TcpServer, AConnectionJudgedWhileItsAnswersAreOnTheirWayHasThemAll) {
   }
   EXPECT_EQ(Read<NotifyErrorMsg>(other.Await(PacketID::NotifyErrorMsg).value().Message)->Result(),
             PacketResult::DuplicateLogin);
+}
+
+// A connection that the server closes has the answers that are still on their way, and then an end: here one whose
+// client reads nothing until then, and whose answers lie with the system or with the server. Every request has been
+// handled before anything closes it: the client's system has handed them all over, and Inspect serves all that came.
+TEST(TcpServer, AConnectionThatIsClosedHasTheAnswersOnTheirWay) {
+  // The client has all the time that it needs: a closing that ends before it has read all, fails.
+  const Limits limits{.closingTime = 1h};
+  {
+    // Newer logins of its account log it out, which it is told, and then close it; its place is free at once.
+    TcpServer running({.limits = {.peers = 3, .closingTime = 1h}});
+    Peer player(running.Port(), 4096);
+    const std::string id = player.NewAccount();
+    constexpr int kRequests = 3000;
+    player.Send(Repeated(Frame(RequestServerTimeT{}), kRequests));
+    player.AwaitDelivered();
+    running.Inspect([](GameServer&) {});
+    const Peer::End end = player.ServerEndNow();
+    std::list<Peer> newer;
+    while (newer.size() < 3) EXPECT_EQ(newer.emplace_back(running.Port()).LogIn(id).Result, PacketResult::Success);
+    const Peer::Rest rest = player.ReadToEnd();
+    EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), kRequests);
+    ASSERT_EQ(rest.Count(PacketID::NotifyErrorMsg), 1);
+    EXPECT_EQ(Read<NotifyErrorMsg>(rest.messages.back().Message)->Result(), PacketResult::DuplicateLogin);
+    EXPECT_FALSE(rest.isReset);
+    // What it sends after is let go, and its end closes the server's.
+    player.Send(Frame(RequestServerTimeT{}));
+    player.EndWriting();
+    EXPECT_TRUE(Peer::AwaitClosed(end));
+  }
+  // The longest waiting of those without an account gives way to idle connections beyond the places.
+  TcpServer running({.limits = limits});
+  Peer waiting(running.Port(), 4096);
+  constexpr int kRequests = 20000;
+  waiting.Send(Repeated(Frame(RequestServerTimeT{}), kRequests));
+  waiting.AwaitDelivered();
+  running.Inspect([](GameServer&) {});
+  std::list<Peer> idle;
+  while (static_cast<int>(idle.size()) < limits.waitingPeers + 16) idle.emplace_back(running.Port());
+  const Peer::Rest rest = waiting.ReadToEnd();
+  EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), kRequests);
+  EXPECT_FALSE(rest.isReset);
+}
+
+// A client that ends its writing has the answers to all that arrived whole before it, then an end. What it sends comes
+// in one piece, so it lies whole in the server's socket, with the end behind it.
+TEST(TcpServer, AClientThatEndsItsWritingHasAllItsAnswers) {
+  TcpServer running({});
+  for (const int requests : {1, 2, 3, 4, 5, 8, 50}) {
+    Peer player(running.Port());
+    player.LogIn("");
+    player.Send(Repeated(Frame(RequestServerTimeT{}), requests));
+    player.EndWriting();
+    const Peer::Rest rest = player.ReadToEnd();
+    EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), requests);
+    EXPECT_FALSE(rest.isReset) << requests << " requests";
+  }
+  Peer guest(running.Port());
+  Bytes stream = Frame(RequestServerTimeT{});
+  const Bytes login = Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Version = 20});
+  stream.insert(stream.end(), login.begin(), login.end());
+  guest.Send(stream);
+  guest.EndWriting();
+  const Peer::Rest rest = guest.ReadToEnd();
+  EXPECT_EQ(rest.Count(PacketID::ResponseServerTime), 1);
+  const auto answer = std::ranges::find(rest.messages, PacketID::ResponseLogin, &Packet::ID);
+  ASSERT_NE(answer, rest.messages.end());
+  EXPECT_EQ(Read<ResponseLogin>(answer->Message)->Result(), PacketResult::Success);
+}
+
+// A client that reads none of the answers on their way is reset once it has had its time to. The systems on either side
+// hold only a few kilobytes of them, so that the rest waits with the server.
+TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
+  TcpServer running({.limits = {.closingTime = 100ms}});
+  Peer player(running.Port(), 4096);
+  player.LogIn("");
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(player.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
+  player.Send(Repeated(Frame(RequestServerTimeT{}), 300));
+  player.EndWriting();
+  EXPECT_TRUE(player.AwaitHangUp());
+  EXPECT_TRUE(player.WasReset());
+}
+
+// A connection cut off for not reading its answers, on its own or among all, lets them go at once, and is reset. The
+// systems on either side hold only a few kilobytes of them, so that the rest waits with the server. Refusals of
+// requests before a login are answers too, and cost the server least.
+TEST(TcpServer, AnswersThatAreNeverReadAreLetGoAtOnce) {
+  for (const Limits limits : {Limits{.unsentBytesPerConnection = 20'000, .closingTime = 1h},
+                              Limits{.unsentBytes = 20'000, .closingTime = 1h}}) {
+    TcpServer running({.limits = limits});
+    Peer greedy(running.Port(), 4096);
+    ASSERT_TRUE(greedy.IsServed());
+    const int kernelBuffer = 4096;
+    ASSERT_EQ(setsockopt(greedy.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
+    greedy.Send(Repeated(Frame(RequestServerTimeT{}), 3000));
+    EXPECT_TRUE(greedy.AwaitHangUp()) << limits.unsentBytes;
+    EXPECT_TRUE(greedy.WasReset()) << limits.unsentBytes;
+  }
 }
 
 // Two connections of one account, each with many logins queued that log the other out, are each served a turn once
