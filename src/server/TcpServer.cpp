@@ -454,6 +454,8 @@ class TcpServer::Listener {
     connection->received = {};
     Recount(*connection);
     m_Admission.Closed(connection->id);
+    ResetOldestClosing(static_cast<size_t>(m_Limits.peers) - 1);
+    ++m_ClosingCount;
     m_Closing.push_back({connection, Clock::now() + m_Limits.closingTime});
     WatchClosing();
     if (!connection->awaitsData && !connection->hasEnded) Discard(connection);
@@ -483,6 +485,16 @@ class TcpServer::Listener {
     connection->hasEnded = true;
     // Until then its answers are still being written, and EndWriting closes it.
     if (connection->sending.empty()) Close(connection);
+  }
+
+  // As many may close as may be open, and no more: each holds its socket meanwhile, and they have given up their
+  // places, so a client whose connections are closed one after another would otherwise take up every file descriptor.
+  // Those that began closing first are reset until no more than `most` are left.
+  void ResetOldestClosing(size_t most) {
+    while (!m_Closing.empty() && (m_ClosingCount > most || m_Closing.front().connection.expired())) {
+      if (const ConnectionPtr connection = m_Closing.front().connection.lock()) Close(connection, true);
+      m_Closing.pop_front();
+    }
   }
 
   // Wakes when the connection that began closing first has had its closing time.
@@ -528,6 +540,7 @@ class TcpServer::Listener {
 
   void Close(const ConnectionPtr& connection, bool reset = false) {
     if (!connection->socket.is_open()) return;
+    if (connection->isClosing) --m_ClosingCount;
     asio::error_code ignored;
     m_Closer.Close(connection->socket.release(ignored), reset);
     connection->received = {};
@@ -564,6 +577,7 @@ class TcpServer::Listener {
     Clock::time_point by;
   };
   std::deque<Closing> m_Closing;
+  size_t m_ClosingCount = 0;  // of those still open
   asio::steady_timer m_ClosingTimer{m_Io};
   bool m_IsWatchingClosing = false;
   Logger::Condensed& m_Log = m_Game.Log();

@@ -697,6 +697,27 @@ TEST(TcpServer, AnswersThatAreNotReadHoldTheConnectionOnlySoLong) {
   EXPECT_TRUE(player.WasReset());
 }
 
+// No more connections close after their answers than may be open: beyond those, the one that began closing first is
+// reset, however long its time to read them. A client whose connections are dropped one after another while it reads
+// nothing could otherwise take up every file descriptor.
+TEST(TcpServer, NoMoreCloseAfterTheirAnswersThanMayBeOpen) {
+  constexpr int kPeers = 4;
+  TcpServer running({.limits = {.peers = kPeers, .waitingPeers = kPeers, .closingTime = 1h}});
+  const Bytes tooLong = FullestMessage(PacketID::RequestServerTime, LongestBody(PacketID::RequestServerTime) + 1);
+  std::vector<std::unique_ptr<Peer>> peers;
+  std::vector<Peer::End> ends;
+  for (int i = 0; i < kPeers + 2; ++i) {
+    Peer& peer = *peers.emplace_back(std::make_unique<Peer>(running.Port()));
+    ASSERT_TRUE(peer.IsServed());
+    ends.push_back(peer.ServerEndNow());
+    peer.Send(tooLong);
+    ASSERT_TRUE(peer.AwaitHangUp()) << i;
+  }
+  // Their clients have had the end already, so that the reset that follows is not seen as one.
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(Peer::AwaitClosed(ends[i])) << i;
+  for (int i = 2; i < kPeers + 2; ++i) EXPECT_TRUE(ends[i].IsOpen()) << i;
+}
+
 // A connection cut off for not reading its answers, on its own or among all, lets them go at once, and is reset. The
 // systems on either side hold only a few kilobytes of them, so that the rest waits with the server. Refusals of
 // requests before a login are answers too, and cost the server least.
