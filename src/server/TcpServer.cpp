@@ -250,8 +250,7 @@ class TcpServer::Listener {
     if (!connection->received.HavePacket()) {
       const std::optional<size_t> read = ReadOnce(connection);
       if (!read) return;
-      // A read that did not fill its chunk took all there was.
-      if (*read < kBytesPerRead && !connection->received.HavePacket()) return AwaitData(connection);
+      if (*read == 0) return AwaitData(connection);
     }
     asio::post(m_Io, [this, connection] {
       if (connection->socket.is_open()) TakeTurn(connection);
@@ -273,8 +272,8 @@ class TcpServer::Listener {
     } while (connection->socket.is_open() && ReadOnce(connection).value_or(0) > 0);
   }
 
-  // How much arrived, which may be nothing; nothing at all once the connection is closed. Each read asks not to wait,
-  // which spares the many connections that a flood opens a call to set their sockets so.
+  // How much arrived, which may be nothing; nothing at all once the connection is closed. Each read asks not to wait
+  // itself, rather than count on asio to have set the socket so, which it does at the first wait for its data.
   std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
     std::array<uint8_t, kBytesPerRead> chunk;
     // A read that does not wait is never interrupted.
