@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -148,10 +149,29 @@ class Peer {
     EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const timeval patience{kPatience.count(), 0};
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(m_Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
   }
   ~Peer() { close(m_Socket); }
 
-  void Send(std::span<const uint8_t> bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // The port of its own end, as the server names it.
+  int LocalPort() const {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
+    return ntohs(own.sin_port);
+  }
+
+  // Whatever the server does with the connection, unless it takes nothing in for all the patience.
+  void Send(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        ADD_FAILURE() << "the server takes nothing in of what is sent, nor closes";
+      }
+      if (sent <= 0) return;
+      bytes = bytes.subspan(sent);
+    }
+  }
 
   // Until the server's system has taken all that was sent, which it does whether or not the server reads it.
   void AwaitDelivered() {
@@ -313,8 +333,8 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
   }
 }
 
-// The game is never handed the longer message: the store runs no statement for it. The log names it, whole for each
-// kind on a clock that passes the log's interval between them.
+// The game is never handed the longer message: the store runs no statement for it. The log names it and the client's
+// address, whole for each kind on a clock that passes the log's interval between them.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   std::atomic<int> seconds = 0;
   TcpServer running({.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }});
@@ -336,8 +356,9 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     EXPECT_TRUE(peer.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_TRUE(peer.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
-    EXPECT_THAT(log.Text(), testing::HasSubstr(
-                                Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
+    EXPECT_THAT(log.Text(),
+                testing::HasSubstr(Format("dropped 127.0.0.1:{0}: it sent a {1} of {2} bytes", peer.LocalPort(),
+                                          EnumNamePacketID(kind), LongestBody(kind) + 1)));
     seconds += 10;
   }
 }
@@ -711,13 +732,17 @@ TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
   EXPECT_TRUE(player.IsServed());
 }
 
-// Answers of about 7 MB, more than the system takes up yet less than one connection may leave unread.
+// Answers of about 7 MB, less than one connection may leave unread. The systems on either side take up only a few
+// kilobytes of them, so that the bound of all together is passed within a few dozen answers, however slowly the server
+// comes to each.
 TEST(TcpServer, UnreadAnswersHoldOnlySoMuchInAll) {
   TcpServer running({.limits = {.unsentBytes = 100'000}});
   Peer player(running.Port());
   player.LogIn("");
   Peer greedy(running.Port(), 4096);
   greedy.LogIn("");
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(greedy.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
   Bytes requests;
   for (int request = 0; request < 3000; ++request) {
     const Bytes frame = Frame(RequestUserInfoT{});
@@ -755,6 +780,18 @@ TEST(TcpServer, DropsWhatAClientThatLeftStillAsked) {
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_LT(gate.Handled() - before, kRequests / 2) << "requests handled after the client left";
+}
+
+// A client that waits for each answer has it as soon as it is written, not once the system has had the client's
+// acknowledgement of the one before, which the client's system may hold back for a while.
+TEST(TcpServer, AnswersLeaveWithoutWaitingForTheLastToBeAcknowledged) {
+  TcpServer running({});
+  Peer player(running.Port());
+  EXPECT_TRUE(player.IsServed());
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  ASSERT_EQ(getsockopt(player.ServerEnd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+  EXPECT_EQ(noDelay, 1);
 }
 
 TEST(TcpServer, BlamesTheDatabaseNotThePortForAFolderThatIsAFile) {
