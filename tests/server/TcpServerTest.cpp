@@ -51,7 +51,10 @@ class Gate {
       if (m_IsClosed) {
         const int hold = ++m_Holds;
         m_Changed.notify_all();
-        m_Changed.wait(lock, [&] { return !m_IsClosed || m_Passed >= hold; });
+        // A test that stops before it opens the gate would otherwise leave the server's thread held for ever.
+        if (!m_Changed.wait_for(lock, kPatience, [&] { return !m_IsClosed || m_Passed >= hold; })) {
+          ADD_FAILURE() << "the server was held for all the patience";
+        }
         m_Passed = std::max(m_Passed, hold);
       }
       return DateTime::SystemUtcNow();
@@ -145,11 +148,13 @@ class Peer {
   // A small receive buffer keeps the system from taking up much of what the server sends.
   explicit Peer(int port, int receiveBuffer = 0) {
     if (receiveBuffer > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // For the connect too.
     const timeval patience{kPatience.count(), 0};
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(m_Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << "the server's system takes no connection in";
   }
   ~Peer() { close(m_Socket); }
 
