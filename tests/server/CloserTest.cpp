@@ -82,12 +82,15 @@ TEST(Closer, ClosesEverySocketItIsGivenAndResetsThoseItIsToldTo) {
   }
 }
 
-// A close that lingers until the client has read what was sent holds the closer's thread, as a slow close would under a
-// flood: meanwhile only a few sockets wait for it, and the caller closes the rest itself, so that a closer that falls
-// behind cannot keep the server's sockets open. Once the thread is free, it closes those that waited while it lives.
-TEST(Closer, HoldsOnlyAFewSocketsWhileItsThreadIsBusy) {
-  std::vector<Ends> ends = Connect(101);
-  const Ends lingering = ends.front();
+// Sockets given one at a time are closed as they come, while the closer waits for work between them. Then a close that
+// lingers until its client has read what was sent holds the closer's thread, as a slow close would under a flood:
+// meanwhile only a few sockets wait for it, and the caller closes the rest itself, so that a closer that falls behind
+// cannot keep the server's sockets open. Once the thread is free, it closes those that waited while it lives.
+TEST(Closer, ClosesAsItGoesAndHoldsOnlyAFewSocketsWhileItsThreadIsBusy) {
+  const std::vector<Ends> ends = Connect(105);
+  const auto reset = [](size_t each) { return each % 2 == 1; };
+  constexpr size_t kLingering = 4;
+  const Ends lingering = ends[kLingering];
   const int small = 4096;
   setsockopt(lingering.client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   setsockopt(lingering.taken, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
@@ -98,11 +101,13 @@ TEST(Closer, HoldsOnlyAFewSocketsWhileItsThreadIsBusy) {
   }
 
   Closer closer;
-  closer.Close(lingering.taken, false);
-  ASSERT_TRUE(Await([&] { return !IsOpen(lingering.taken); })) << "the closer does not come to what it is given";
+  for (size_t each = 0; each <= kLingering; ++each) {
+    closer.Close(ends[each].taken, reset(each));
+    ASSERT_TRUE(Await([&] { return !IsOpen(ends[each].taken); })) << "the closer does not come to socket " << each;
+  }
   int held = 0;
-  for (size_t each = 1; each < ends.size(); ++each) {
-    closer.Close(ends[each].taken, each % 2 == 1);
+  for (size_t each = kLingering + 1; each < ends.size(); ++each) {
+    closer.Close(ends[each].taken, reset(each));
     held += IsOpen(ends[each].taken) ? 1 : 0;
   }
   EXPECT_LE(held, 64) << "sockets left open for the closer while it is busy";
@@ -118,7 +123,7 @@ TEST(Closer, HoldsOnlyAFewSocketsWhileItsThreadIsBusy) {
     std::optional<int> how;
     EXPECT_TRUE(Await([&] { return (how = HowItClosed(ends[each].client)).has_value(); }))
         << "socket " << each << " is left open while the closer lives";
-    EXPECT_EQ(how, each % 2 == 1 ? ECONNRESET : 0) << each;
+    EXPECT_EQ(how, reset(each) ? ECONNRESET : 0) << each;
     close(ends[each].client);
   }
 }
