@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "core/Constant.h"
 #include "core/Debug.h"
+#include "core/Util.h"
 #include "data/MagicRules.h"
 #include "data/PlayBounds.h"
 #include "protocol/Figures.h"
+#include "ui/rewards/RSPGame.h"
 
 namespace {
 
@@ -114,6 +117,16 @@ constexpr TextBound kTextBounds[] = {
     {"Data_RankElement", "Score", kMostDigitsOfPlay},
 };
 
+// A streak of the rock-scissors-paper series counts its games won. Only a load writes the cool-downs of the minigames,
+// and the game sends them on unread; none is longer than its minigame's.
+constexpr SaveCodeBound kSaveCodeBounds[] = {
+    {.member = "Gold", .mostDigits = kMostDigitsOfPlay},
+    {"RSPRound", 0, RSPGame::kGames},
+    {"RSPWin", 0, RSPGame::kGames},
+    {"RSPTime", 0, Constant::RSPCoolTime},
+    {"CarTime", 0, Constant::CrashCarCoolTime},
+};
+
 template <class Bound, class Found>
 const Bound* BoundOf(std::span<const Bound> bounds, const Found& figure) {
   const auto bound = std::ranges::find_if(bounds, [&](const Bound& bound) {
@@ -162,6 +175,30 @@ std::string Shown(std::string_view text) {
   return Format("\"{0}...\" ({1} characters)", text.substr(0, kShown), text.size());
 }
 
+// Nothing if play brings `value` itself. A whole number beyond its bound is the nearest within, written as the game
+// writes it; so is one written otherwise. An amount below nothing is "0", and one beyond its digits the most that they
+// hold. What is no text, or no number, has no nearest and is left out, so that the store keeps its default.
+std::optional<Cut> WithinBound(const SaveCodeBound& bound, const nlohmann::ordered_json& value) {
+  if (!value.is_string()) return Cut{};
+  const std::string& text = value.get_ref<const std::string&>();
+  if (bound.mostDigits > 0) {
+    const std::optional<BigInteger> amount = Util::TryParseBigInteger(text);
+    if (!amount) return Cut{};
+    if (text.starts_with('-')) return Cut{"0"};
+    if (*amount >= BigInteger::Pow(10, bound.mostDigits)) return Cut{std::string(bound.mostDigits, '9')};
+    return std::nullopt;
+  }
+  const std::optional<BigInteger> number = BigInteger::Parse(text);
+  if (!number) return Cut{};
+  std::string within = std::clamp(*number, BigInteger(bound.least), BigInteger(bound.most)).ToString();
+  if (within == text) return std::nullopt;
+  return Cut{std::move(within)};
+}
+
+std::string ShownMember(const nlohmann::ordered_json& value) {
+  return value.is_string() ? Shown(value.get_ref<const std::string&>()) : Format("a JSON {0}", value.type_name());
+}
+
 }  // namespace
 
 std::span<const FigureBound> FigureBounds() {
@@ -170,6 +207,10 @@ std::span<const FigureBound> FigureBounds() {
 
 std::span<const TextBound> TextBounds() {
   return kTextBounds;
+}
+
+std::span<const SaveCodeBound> SaveCodeBounds() {
+  return kSaveCodeBounds;
 }
 
 std::optional<Packet> WithinBounds(const Packet& packet) {
@@ -205,4 +246,30 @@ std::optional<Packet> WithinBounds(const Packet& packet) {
   Debug::LogError(Format("cut {0} figures of a {1} to what play brings, first {2}", beyond,
                          NetCommon::EnumNamePacketID(packet.ID), first));
   return within;
+}
+
+std::optional<std::string> SaveCodeWithinBounds(std::string_view saveCode) {
+  nlohmann::ordered_json saved = nlohmann::ordered_json::parse(saveCode, nullptr, /*allow_exceptions=*/false);
+  if (!saved.is_object()) return std::nullopt;
+  int beyond = 0;
+  std::string first;
+  for (const SaveCodeBound& bound : kSaveCodeBounds) {
+    const auto member = saved.find(std::string(bound.member));
+    if (member == saved.end()) continue;
+    std::optional<Cut> cut = WithinBound(bound, *member);
+    if (!cut) continue;
+    ++beyond;
+    if (first.empty()) {
+      first =
+          Format("{0} from {1} to {2}", bound.member, ShownMember(*member), cut->text ? Shown(*cut->text) : "nothing");
+    }
+    if (cut->text) {
+      *member = std::move(*cut->text);
+    } else {
+      saved.erase(member);
+    }
+  }
+  if (beyond == 0) return std::nullopt;
+  Debug::LogError(Format("cut {0} figures of a save code to what play brings, first {1}", beyond, first));
+  return saved.dump();
 }

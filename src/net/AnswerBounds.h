@@ -25,8 +25,22 @@ struct TextBound {
   int mostDigits;
 };
 
+// A figure of the save code: the JSON text of what only this device keeps, which the server holds for the account and
+// hands back at a load. The game writes each member as a text: an amount as the top bar shows it (1.2A), with at most
+// `mostDigits` digits; any other figure as a whole number in decimal, from `least` to `most`.
+struct SaveCodeBound {
+  std::string_view member;
+  int64_t least = 0;
+  int64_t most = 0;
+  int mostDigits = 0;  // none but for an amount
+};
+
 // Every bound. Of two rows for one field, the first counts.
 std::span<const FigureBound> FigureBounds();
 std::span<const TextBound> TextBounds();
+std::span<const SaveCodeBound> SaveCodeBounds();
 // A verified answer with each figure brought within its bound, or nothing if all were within. What was cut is logged.
 std::optional<Packet> WithinBounds(const Packet& packet);
+// The same for a save code. A figure that is no number, or no text, is left out; a text that is no JSON object has no
+// figures.
+std::optional<std::string> SaveCodeWithinBounds(std::string_view saveCode);

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/Util.h"
 #include "engine/platform/Host.h"
+#include "net/AnswerBounds.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerMgr.h"
 #include "player/Stored.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Empty when the member is absent or no string.
-std::string Member(const nlohmann::json& saved, const char* name) {
+std::string Member(const nlohmann::ordered_json& saved, const char* name) {
   const auto member = saved.find(name);
   return member != saved.end() && member->is_string() ? member->get<std::string>() : "";
 }
@@ -58,7 +59,9 @@ void PlayerMgr::LoadJsonString() {
 }
 
 void PlayerMgr::LoadDataBySaveCode(const std::string& saveJsonString) {
-  const auto saved = nlohmann::json::parse(saveJsonString, nullptr, /*allow_exceptions=*/false);
+  // Read as the bounds read it, so that of two members of one name the same one counts.
+  const std::string within = SaveCodeWithinBounds(saveJsonString).value_or(saveJsonString);
+  const auto saved = nlohmann::ordered_json::parse(within, nullptr, /*allow_exceptions=*/false);
   if (const auto gold = Util::TryParseBigInteger(Member(saved, "Gold"))) Gold(*gold);
   StoreNumber("RSPRound", Member(saved, "RSPRound"));
   StoreNumber("RSPWinCount", Member(saved, "RSPWin"));

@@ -38,8 +38,9 @@ const Record* Lookup(int id, std::string_view kind) {
   return record;
 }
 
-BigInteger Amount(const flatbuffers::String* decimal) {
-  return Util::TryParseBigInteger(OrEmpty(decimal), 10).value_or(0);
+// Nothing for an amount left out, which keeps the balance as it was, as every answer does.
+std::optional<BigInteger> Amount(const flatbuffers::String* decimal) {
+  return Util::TryParseBigInteger(OrEmpty(decimal), 10);
 }
 
 // The end of a wait that began at `ticks`, or now when it is over.
@@ -284,7 +285,7 @@ void PlayerMgr::PlayerServerUserDataSetting(const NetCommon::Data_UserBaseInfo* 
 
   // After a reconnection the running game is ahead of the server in these two.
   if (!NetworkManager::Inst().IsReconnectIng) {
-    Gold(Amount(money.Gold()));
+    if (const auto gold = Amount(money.Gold())) Gold(*gold);
     Stage(profile.Stage());
   }
   StageMedalReword = profile.StageMedal();
@@ -293,7 +294,7 @@ void PlayerMgr::PlayerServerUserDataSetting(const NetCommon::Data_UserBaseInfo* 
   GameID(profile.GameID());
 
   Dia(money.Jewel());
-  Medal(Amount(money.Medal()));
+  if (const auto medals = Amount(money.Medal())) Medal(*medals);
   Brave = money.Courage();
   Land(money.Earth());
   Water(money.Water());

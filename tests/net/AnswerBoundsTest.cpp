@@ -233,6 +233,44 @@ TEST(AnswerBounds, WriteEveryKindAgainWithAllButItsTextsAsTheyWere) {
   }
 }
 
+// Each figure of the save code as the game writes it at its most, and beyond: the streak that the issue's server sent
+// overflowed on the next win.
+TEST(AnswerBounds, BringTheSaveCodesFiguresWithinWhatPlayBringsOrLeaveThemOut) {
+  const std::string most(kMostDigitsOfPlay, '9');
+  const struct {
+    std::string sent;
+    std::optional<std::string> read;  // none for a code that is within as it is
+  } table[] = {
+      {R"({"Stage":"-5","Gold":"999.9AB","RSPRound":"3","RSPWin":"3","RSPTime":"10800","CarTime":"28800","Tuto":"x"})",
+       std::nullopt},
+      {R"({"Gold":"0","RSPRound":"0","RSPWin":"0","RSPTime":"0","CarTime":"0"})", std::nullopt},
+      {R"({"RSPRound":"0","RSPWin":"2147483647"})", R"({"RSPRound":"0","RSPWin":"3"})"},
+      {R"({"RSPRound":"-1","RSPWin":"-2147483648"})", R"({"RSPRound":"0","RSPWin":"0"})"},
+      {R"({"RSPRound":"2147483648","RSPTime":"10801","CarTime":"28801"})",
+       R"({"RSPRound":"3","RSPTime":"10800","CarTime":"28800"})"},
+      {R"({"RSPTime":"-9223372036854775809","CarTime":")" + std::string(400, '7') + R"("})",
+       R"({"RSPTime":"0","CarTime":"28800"})"},
+      // The same number, written otherwise.
+      {R"({"RSPRound":"+2","RSPWin":"01","CarTime":"-0"})", R"({"RSPRound":"2","RSPWin":"1","CarTime":"0"})"},
+      // An amount beyond its digits, in either form, and below nothing.
+      {R"({"Gold":")" + std::string(100'000, '8') + R"("})", R"({"Gold":")" + most + R"("})"},
+      {R"({"Gold":"999ZZ"})", R"({"Gold":")" + most + R"("})"},
+      {R"({"Gold":"-5"})", R"({"Gold":"0"})"},
+      // No number, or no text.
+      {R"({"Gold":"1E+400","RSPRound":"0x10","RSPWin":" 5","RSPTime":"","CarTime":"٣","Tuto":"7"})", R"({"Tuto":"7"})"},
+      {R"({"Gold":5,"RSPRound":2,"RSPWin":[2147483647],"RSPTime":null,"CarTime":{"a":1}})", "{}"},
+      // No object, and so no figures.
+      {"{broken", std::nullopt},
+      {R"(["RSPWin","2147483647"])", std::nullopt},
+      {std::string(10'000, '[') + std::string(10'000, ']'), std::nullopt},
+      {"{\"RSPWin\":\"\xff\"}", std::nullopt},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.sent.substr(0, 80));
+    EXPECT_EQ(SaveCodeWithinBounds(row.sent), row.read);
+  }
+}
+
 // The real game, whose answers of one kind get one figure changed on their way in.
 class FiguresBeyondPlaySlow : public PlayTest {
  protected:

@@ -1,6 +1,7 @@
 // Feeds the running game the server's own messages changed at random; its real answers with their figures at the
-// extremes of their types; and every kind of answer and notice whole, each figure at both extremes and each amount
-// carried as text at what no honest server writes. None may crash the game or end in a fault.
+// extremes of their types; every kind of answer and notice whole, each figure at both extremes and each amount
+// carried as text at what no honest server writes; and save codes that no game wrote. None may crash the game or end
+// in a fault.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "data/ProgressRecords.h"
 #include "data/StageRecords.h"
 #include "engine/widgets/Label.h"
+#include "net/AnswerBounds.h"
 #include "net/Answers.h"
 #include "net/NetUnityService.h"
 #include "net/NetworkManager.h"
@@ -443,6 +445,41 @@ std::set<std::string_view> KindsWithFigures() {
   return kinds;
 }
 
+// Save codes as a server may hand them back at a load: every figure that the game reads set alike, to the extremes of
+// a whole number, beyond any digits, to a text that is no number and to what is no text; and codes that are no JSON
+// object at all.
+std::vector<std::string> SaveCodesBeyondPlay() {
+  const std::string texts[] = {"2147483647",
+                               "-2147483648",
+                               "-1",
+                               "9223372036854775807",
+                               "-9223372036854775809",
+                               std::string(100'000, '9'),
+                               "-" + std::string(150, '9'),
+                               "999ZZ",
+                               "1e400",
+                               "  5",
+                               "0x10",
+                               "٣",
+                               ""};
+  std::string longArray = "[";
+  for (int element = 0; element < 100'000; ++element) longArray += "2147483647,";
+  longArray.back() = ']';
+  const std::string others[] = {"2147483647", "-1", "1.5", "null", "true", R"({"Gold":"1"})", longArray};
+  const auto allAt = [](const std::string& value) {
+    std::string code = "{";
+    for (const SaveCodeBound& bound : SaveCodeBounds()) code += Format("\"{0}\":{1},", bound.member, value);
+    code.back() = '}';
+    return code;
+  };
+  std::vector<std::string> codes;
+  for (const std::string& text : texts) codes.push_back(allAt('"' + text + '"'));
+  for (const std::string& value : others) codes.push_back(allAt(value));
+  codes.insert(codes.end(), {R"({"RSPRound":"0","RSPWin":"2147483647"})", "{broken", R"(["RSPWin","2147483647"])", "",
+                             "null", std::string(10'000, '[') + std::string(10'000, ']'), "{\"RSPWin\":\"\xff\xfe\"}"});
+  return codes;
+}
+
 class AnswerFuzzSlow : public PlayTest {
  protected:
   // In the game scene, from the title if need be: strange figures may well end in a start again.
@@ -602,6 +639,42 @@ TEST_F(AnswerFuzzSlow, EveryAmountCarriedAsTextAtItsExtremesStaysWithinPlay) {
 
   EXPECT_EQ(carried, WholeMessage::Amounts()) << "an amount that no window is listed for";
   for (const std::string& text : extremes) EXPECT_EQ(answers.texts[text], carried) << text.substr(0, 12);
+  Play("wait 5");
+}
+
+// Each applied at the start that follows the load, and the arcade's series then played a hand from where it stood.
+TEST_F(AnswerFuzzSlow, EverySaveCodeFigureAtItsExtremesStaysWithinPlay) {
+  Start({.account = "fresh"});
+  Play("enter");
+  NetworkManager::Inst().RequestSaveCode("{}");
+  Driver().Wait(0.5);
+  const std::string code = PlayerMgr::Inst().SaveCode();
+  ASSERT_FALSE(code.empty());
+  auto set = std::make_shared<bool>();
+  for (const std::string& saved : SaveCodesBeyondPlay()) {
+    SCOPED_TRACE(Format("\"{0}\", {1} characters", saved.substr(0, 40), saved.size()));
+    EnterTheGame();
+    *set = false;
+    Service()->AppCallbackOnPacket = [set, saved, deliver = Service()->AppCallbackOnPacket](const Packet& arrived) {
+      Packet packet = arrived;
+      if (packet.ID == PacketID::ResponseLoad) {
+        NetCommon::ForEachTextFigure(packet.ID, packet.Message, [&](const NetCommon::TextFigure& figure) {
+          if (figure.Field != "ClientPrivateInfo") return;
+          figure.Set(saved);
+          *set = true;
+        });
+      }
+      deliver(packet);
+    };
+    NetworkManager::Inst().RequestLoad(code);
+    Play("until shown PublicPoup_Ok_Btn 10\n tap PublicPoup_Ok_Btn\n enter");
+    EXPECT_TRUE(*set) << "the load carried no save code";
+    EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
+    Play(
+        "tap Bottom_Win/ClassRoom_Btn\n wait 1\n tap BonusGame_Btn\n wait 0.5\n tap BonusGame_GameSelect_RPS\n"
+        " try BonusGame_Start_Btn\n try BonusGame_Start_Btn\n try RSP_Paper_Btn\n wait 3.2");
+    EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty());
+  }
   Play("wait 5");
 }
 

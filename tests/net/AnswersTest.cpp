@@ -62,6 +62,24 @@ TEST_F(Answers, AnAmountThatIsNoNumberIsSkippedAndTheRestApplied) {
   EXPECT_EQ(std::tuple(player.Medal(), player.Gold(), player.Dia()), std::tuple(100, 25, 9));
 }
 
+// As the bounds leave them out: a login's balance that is no number keeps the one that the game has, which would
+// otherwise go to the server with the next report.
+TEST_F(Answers, ALoginKeepsTheBalancesThatItCarriesAsNoNumber) {
+  const BigInteger had = Util::ParseBigInteger("99.9H");
+  const auto login = [](const char* gold, const char* medals) {
+    ResponseLoginT answer;
+    answer.UserBaseInfo = std::make_unique<Data_UserBaseInfoT>();
+    answer.UserBaseInfo->Money = std::make_unique<Data_MoneyT>(Data_MoneyT{.Gold = gold, .Jewel = 9, .Medal = medals});
+    return answer;
+  };
+  player.Gold(had);
+  player.Medal(had);
+  Answer(login("1e400", "1e400"));
+  EXPECT_EQ(std::tuple(player.Gold(), player.Medal(), player.Dia()), std::tuple(had, had, 9));
+  Answer(login("500", "40"));
+  EXPECT_EQ(std::tuple(player.Gold(), player.Medal()), std::tuple(500, 40));
+}
+
 TEST_F(Answers, TheStoredIdentityFollowsFirstLoginLinkAndLoad) {
   ResponseLoginT login;
   login.Type = LoginType::First;

@@ -76,6 +76,16 @@ TEST_F(PlayerDevice, LoadedSaveIsAppliedOnceAsFarAsItCanBeRead) {
   EXPECT_EQ(TutorialMgr::Inst().TutorialType, TutorialPhase::Tutorial_End);
 }
 
+// The server's answer to a load is stored as it came, and read at the next start.
+TEST_F(PlayerDevice, ALoadedSaveIsReadWithinBounds) {
+  player.Gold(70);
+  store.Set("LoadJsonData", R"({"RSPRound":"0","RSPWin":"2147483647","Gold":"-5"})");
+  ASSERT_TRUE(player.Initialize());
+  EXPECT_EQ(player.Gold(), 0);
+  EXPECT_EQ(store.Int("RSPWinCount"), 3);
+  EXPECT_EQ(store.Int("RSPRound"), 0);
+}
+
 TEST_F(PlayerDevice, AlarmsRingFiveMinutesLateAndOnlyWithPushOn) {
   const auto delays = [] {
     const auto delay = [](int id) { return engine::Alarms::Find(id).value_or(engine::Alarms::Alarm{}).seconds; };

@@ -16,6 +16,7 @@
 #include "core/Util.h"
 #include "data/MagicRules.h"
 #include "data/PlayBounds.h"
+#include "engine/platform/Settings.h"
 #include "engine/widgets/Label.h"
 #include "player/AdventureManager.h"
 #include "player/HeroCellData.h"
@@ -25,6 +26,7 @@
 #include "player/QuestCellData.h"
 #include "ui/modes/CGUI_PVPWin.h"
 #include "ui/modes/LeagueCellData.h"
+#include "ui/rewards/RSPGame.h"
 
 // Each figure beyond what play brings, with its value; empty when all are within.
 inline std::vector<std::string> FiguresBeyondPlay() {
@@ -121,6 +123,19 @@ inline std::vector<std::string> FiguresBeyondPlay() {
                                       {"RewardPopup_Rank_Brave", kMostLong}}) {
       const auto shown = Util::TryParseBigInteger(league->MemWin->Find<engine::Label>(label)->Text());
       if (shown) within(label, *shown, 0, most);
+    }
+  }
+
+  // What a save code leaves in the store. The cool-downs are texts that the game sends on unread.
+  const engine::SettingsSection& store = engine::Secure();
+  within("games of the series", store.Int("RSPRound"), 0, RSPGame::kGames);
+  within("streak", store.Int("RSPWinCount"), 0, RSPGame::kGames);
+  for (const auto& [key, most] :
+       {std::pair{"RSPCoolTime", Constant::RSPCoolTime}, {"CrashCarCoolTime", Constant::CrashCarCoolTime}}) {
+    const std::string text = store.Text(key, "0");
+    const std::optional<BigInteger> seconds = BigInteger::Parse(text);
+    if (!seconds || seconds->ToString() != text || *seconds < 0 || *seconds > most) {
+      beyond.push_back(Format("{0} \"{1}\" of {2} characters", key, text.substr(0, 24), text.size()));
     }
   }
 

@@ -1,6 +1,8 @@
 #include "app/CNGUIManager.h"
 #include "app/EventManager.h"
 #include "app/LanguageM.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
 #include "engine/platform/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "net/Answers.h"
@@ -89,6 +91,33 @@ TEST_F(MinigamesSlow, ASeriesGoesOnAfterARestartAndPaysOnce) {
   OpenArcade();
   Choose("RPS");
   Play("expect text RSP_Round_Label \"GAME 1\"\n expect mismatches == 0");
+}
+
+// The server hands a save code back at a load as it was sent. One whose streak passed the series showed it, and the
+// next win took it beyond an int.
+TEST_F(MinigamesSlow, ALoadedStreakNeverPassesTheGamesDecided) {
+  for (const std::string language : {"en", "ko"}) {
+    SCOPED_TRACE(language);
+    if (language != "en") {
+      Start({.account = "fresh", .language = language});
+      Play("enter");
+    }
+    NetworkManager::Inst().RequestSaveCode(R"({"RSPRound":"0","RSPWin":"2147483647"})");
+    Play("wait 0.5");
+    const std::string code = PlayerMgr::Inst().SaveCode();
+    ASSERT_FALSE(code.empty());
+    Play("tap Menu_Btn\n wait 0.5\n tap Menu_Load_Btn\n wait 0.5\n tap AccountSaveLoad_Code_Input\n type " + code +
+         "\n tap AccountSaveLoad_Check_Btn\n wait 0.5\n tap PublicPoup_Ok_Btn\n enter");
+    OpenArcade();
+    Choose("RPS");
+    const std::string streak = LanguageM::GetTextValue("연속승리");
+    Play(Format("expect text RSP_Win_Count \"{0} : 0\"\n expect text RSP_Dia_Label {1}", streak,
+                PlayerMgr::Inst().BonusGameRSPDefaultReward));
+    PlayerMgr::Inst().BonusGameRSPResult = {1, 1, 1};
+    ThrowUntilDecided(1);
+    Play(Format("expect text RSP_Win_Count \"{0} : 1\"\n audit", streak));
+    Driver().Shot(Format("{0}/loaded-streak-{1}.png", VEDAN_SHOTS, language));
+  }
 }
 
 TEST_F(MinigamesSlow, TappingWrecksTheCarAndTheReelStopsOnThePrize) {

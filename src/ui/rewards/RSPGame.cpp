@@ -18,7 +18,6 @@ using enum RSPFLOW;
 
 namespace {
 
-constexpr int kGames = 3;
 constexpr float kBlinkSeconds = 0.3f;
 constexpr float kResultSeconds = 1.5f;
 constexpr int kDrawsInTenThousand = 3333;
@@ -58,7 +57,8 @@ RSPGame::RSPGame(CGUI_BonusGameWin& window)
     : BonusGame(window),
       m_RSP_Flow(IsCoolingDown() ? RSPFLOW_End : RSPFLOW_SelectHand),
       m_RSP_Round(std::clamp(engine::Secure().Int("RSPRound"), 0, kGames)),
-      m_RSP_WinCount(engine::Secure().Int("RSPWinCount")) {
+      // A streak counts games won, and so never passes the games decided.
+      m_RSP_WinCount(std::clamp(engine::Secure().Int("RSPWinCount"), 0, m_RSP_Round)) {
   for (const Hand hand : {kScissors, kRock, kPaper}) {
     OnClick(
         kHands[hand].button, [this, hand] { OnClickHandSelectBtn(hand); }, SoundType::btn_Equip);

@@ -19,6 +19,8 @@ enum class RSPFLOW {
 // in between. How far the series has come survives a restart.
 class RSPGame final : public BonusGame {
  public:
+  static constexpr int kGames = 3;
+
   explicit RSPGame(CGUI_BonusGameWin& window);
 
   RSPFLOW Flow() const { return m_RSP_Flow; }
