@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <future>
 #include <list>
 #include <mutex>
 #include <numeric>
@@ -625,6 +626,7 @@ TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
           Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
       while (!isOver) {
         for (Peer& connection : account) {
+          if (isOver) return;
           connection.Send(login);
           connection.AwaitLogin();
         }
@@ -634,7 +636,13 @@ TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
     EXPECT_EQ(player.LogIn("").Result, PacketResult::Success);
     isOver = true;
   }
-  EXPECT_EQ(std::ranges::count_if(account, &Peer::IsServed), 2);
+  // All asked at once, so that a server which leaves those that it dropped open fails the test within one patience,
+  // not one for each.
+  std::vector<std::future<bool>> served;
+  for (Peer& connection : account) {
+    served.push_back(std::async(std::launch::async, [&connection] { return connection.IsServed(); }));
+  }
+  EXPECT_EQ(std::ranges::count_if(served, [](std::future<bool>& each) { return each.get(); }), 2);
 }
 
 // Connections opened as fast as one client can, more than may be open, each with nothing sent, part of a frame's head,
