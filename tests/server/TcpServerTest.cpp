@@ -695,15 +695,19 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
         {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.peers = 1}});
     Peer player(running.Port());
     player.LogIn("");
+    // Stops at the first that is not closed, which has failed the test already.
     const auto refuse = [&](int peers) {
-      for (int peer = 0; peer < peers; ++peer) EXPECT_TRUE(Peer(running.Port()).AwaitHangUp());
+      for (int peer = 0; peer < peers; ++peer) {
+        if (!Peer(running.Port()).AwaitHangUp()) return false;
+      }
+      return true;
     };
-    refuse(1);
+    ASSERT_TRUE(refuse(1));
     seconds = 9;
-    refuse(3);
+    ASSERT_TRUE(refuse(3));
     seconds = 10;
     EXPECT_TRUE(log.Await("refused 3 connections while 1 was open in the last 10 s\n")) << log.Text();
-    refuse(3);
+    ASSERT_TRUE(refuse(3));
   }
   const std::string text = log.Text();
   EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;
