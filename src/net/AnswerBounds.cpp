@@ -11,6 +11,7 @@
 #include "core/Util.h"
 #include "data/MagicRules.h"
 #include "data/PlayBounds.h"
+#include "protocol/Enums_generated.h"
 #include "protocol/Figures.h"
 #include "ui/rewards/RSPGame.h"
 
@@ -19,7 +20,8 @@ namespace {
 // The server's purses stop there.
 constexpr int64_t kMostInt = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMostJewels = kMostInt;
-constexpr int64_t kMostStones = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMostLong = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMostStones = kMostLong;
 constexpr int64_t kMostTickets = std::numeric_limits<int16_t>::max();
 // The level of rebirth, which the accounts keep as a short; below none, the rebirth bonus turns to a loss.
 constexpr int64_t kMostRebirthLevel = std::numeric_limits<int16_t>::max();
@@ -104,6 +106,51 @@ constexpr FigureBound kBounds[] = {
     {"", "HighStage", 0, kMostCountOfPlay},
     {"", "AutoAlba", 0, kMostInt},
     {"Data_Alba", "Level", 0, kMostInt},
+    // Figures whose kind another field names: an amount, a new balance, or the number of a hero or item.
+    {"ResponseBuyInJewelShop", "NewValue", 0, 0, "ProductType"},
+    {"ResponseRewardMiniGame", "RewardValue", 0, 0, "RewardType"},
+    {"Data_AdventureEvent", "RewardValue", 0, 0, "RewardType"},
+    {"Data_Post", "Value", 0, 0, "ContentType"},
+    {"Data_OpenPostResult", "Value", 0, 0, "Type"},
+};
+
+// The bounds of what a MatterType names.
+struct KindBound {
+  int64_t kind;
+  int64_t least;
+  int64_t most;
+};
+
+constexpr int64_t Kind(NetCommon::MatterType kind) {
+  return static_cast<int64_t>(kind);
+}
+
+// Gold and medals grow beyond any whole number, so one that a message carries as such is bound only below.
+constexpr KindBound kKindBounds[] = {
+    {Kind(NetCommon::MatterType::Coin), 0, kMostLong},
+    {Kind(NetCommon::MatterType::Jewel), 0, kMostJewels},
+    {Kind(NetCommon::MatterType::Medal), 0, kMostLong},
+    {Kind(NetCommon::MatterType::Courage), 0, kMostStones},
+    {Kind(NetCommon::MatterType::Water), 0, kMostStones},
+    {Kind(NetCommon::MatterType::Wind), 0, kMostStones},
+    {Kind(NetCommon::MatterType::Earth), 0, kMostStones},
+    {Kind(NetCommon::MatterType::Fire), 0, kMostStones},
+    {Kind(NetCommon::MatterType::Nature), 0, kMostStones},
+    // A hero or item, or a ticket to draw one: the number of the record, which the other messages carry as an int.
+    {Kind(NetCommon::MatterType::Item), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Item_Artifact), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Item_Equip), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_Random), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_5GRandom), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_6GRandom), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_3GRandom), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_4GRandom), 0, kMostCountOfPlay},
+    {Kind(NetCommon::MatterType::Hero_MedalReinforce), 0, Constant::MaxSoldierMedalLevel},
+    {Kind(NetCommon::MatterType::HeroTransTicket), 0, kMostTickets},
+    {Kind(NetCommon::MatterType::HeroTransTicket2), 0, kMostTickets},
+    {Kind(NetCommon::MatterType::Miles), 0, kMostInt},
+    {Kind(NetCommon::MatterType::CouragePoint), 0, kMostInt},
 };
 
 // Every amount that answers and notices carry as text. The requests' texts are the game's own.
@@ -135,9 +182,24 @@ const Bound* BoundOf(std::span<const Bound> bounds, const Found& figure) {
   return bound == bounds.end() ? nullptr : &*bound;
 }
 
-bool IsWithin(const NetCommon::Figure& figure) {
+struct Range {
+  int64_t least;
+  int64_t most;
+};
+
+// What play brings to the figure, or nothing if it has no bound.
+std::optional<Range> RangeOf(const NetCommon::Figure& figure) {
   const FigureBound* bound = BoundOf<FigureBound>(kBounds, figure);
-  return !bound || (figure.Value() >= bound->least && figure.Value() <= bound->most);
+  if (!bound) return std::nullopt;
+  if (bound->kindField.empty()) return Range{bound->least, bound->most};
+  const std::optional<int64_t> kind = figure.Beside(bound->kindField);
+  const auto named = std::ranges::find(kKindBounds, kind.value_or(-1), &KindBound::kind);
+  if (named == std::end(kKindBounds)) return std::nullopt;
+  return Range{named->least, named->most};
+}
+
+bool IsWithin(const NetCommon::Figure& figure, const std::optional<Range>& range) {
+  return !range || (figure.Value() >= range->least && figure.Value() <= range->most);
 }
 
 // What a text beyond its bound becomes.
@@ -216,18 +278,20 @@ std::span<const SaveCodeBound> SaveCodeBounds() {
 std::optional<Packet> WithinBounds(const Packet& packet) {
   int beyond = 0;
   NetCommon::ForEachFigure(packet.ID, packet.Message,
-                           [&](const NetCommon::Figure& figure) { beyond += !IsWithin(figure); });
+                           [&](const NetCommon::Figure& figure) { beyond += !IsWithin(figure, RangeOf(figure)); });
   NetCommon::ForEachTextFigure(packet.ID, packet.Message,
                                [&](const NetCommon::TextFigure& figure) { beyond += WithinBound(figure).has_value(); });
   if (beyond == 0) return std::nullopt;
 
   Packet within = packet;
   std::string first;
+  // A cut writes its own figure alone, and no figure that gives another its kind has a bound, so no cut changes the
+  // bound of another.
   NetCommon::ForEachFigure(within.ID, within.Message, [&](const NetCommon::Figure& figure) {
-    if (IsWithin(figure)) return;
-    const FigureBound& bound = *BoundOf<FigureBound>(kBounds, figure);
+    const std::optional<Range> range = RangeOf(figure);
+    if (IsWithin(figure, range)) return;
     const int64_t value = figure.Value();
-    figure.Set(std::clamp(value, bound.least, bound.most));
+    figure.Set(std::clamp(value, range->least, range->most));
     if (first.empty()) first = Format("{0}.{1} from {2} to {3}", figure.Table, figure.Field, value, figure.Value());
   });
   NetCommon::ForEachTextFigure(within.ID, within.Message, [&](const NetCommon::TextFigure& figure) {

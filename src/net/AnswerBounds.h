@@ -15,6 +15,9 @@ struct FigureBound {
   std::string_view field;
   int64_t least;
   int64_t most;
+  // For a figure whose meaning another field of its record gives, that field, a MatterType: the figure is then bound as
+  // what that kind names, and a kind that names no bounded figure leaves it as it is. The least and most are unused.
+  std::string_view kindField = {};
 };
 
 // A figure carried as text. Play brings it only as the server writes a whole number: digits without a sign or a leading

@@ -37,8 +37,9 @@ void OnOpenPost(const ResponseOpenPost& answer) {
   PlayerMgr::Inst().MailDiaTemp = 0;
   bool showSummary = true;
   for (const auto* result : OrEmpty(answer.PostResult())) {
-    mailbox->GetMailItemOne(result->PostUID(), result->Value(), result->RandID(), ReadAmount(result->RemainMedal()));
     const MatterType type = result->Type();
+    mailbox->GetMailItemOne(result->PostUID(), type, result->Value(), result->RandID(),
+                            ReadAmount(result->RemainMedal()));
     if (IsHeroReward(type) || type == MatterType::HeroTransTicket || type == MatterType::HeroTransTicket2) {
       showSummary = false;
     }

@@ -1,6 +1,7 @@
 // The two queues through which the socket thread hands packets and connection changes to the main thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <queue>
@@ -9,39 +10,48 @@
 
 enum class NETWORK_EVENT : uint8_t { Connected, Disconnected };
 
-// There is one consumer, so a queue that Has... reported as filled is still filled for Dequeue....
+// The consumer takes only what had been queued when it last called Admit, and it is the only one, so what Has...
+// reports is still there for Dequeue....
 class NetEventManager {
  public:
   void EnqueueNetworkEvent(NETWORK_EVENT event) { Push(m_NetworkEvents, event); }
-  bool HasEvent() const { return IsFilled(m_NetworkEvents); }
+  bool HasEvent() const { return m_NetworkEvents.admitted > 0; }
   NETWORK_EVENT DequeueNetworkEvent() { return Pop(m_NetworkEvents); }
 
   void EnqueueNetworkMsg(Packet packet) { Push(m_NetworkPacketEvents, std::move(packet)); }
-  bool HasMsg() const { return IsFilled(m_NetworkPacketEvents); }
+  bool HasMsg() const { return m_NetworkPacketEvents.admitted > 0; }
   Packet DequeueNetworkMsg() { return Pop(m_NetworkPacketEvents); }
+
+  // Lets the consumer take all that has been queued so far; what comes after waits for the next call.
+  void Admit() {
+    std::scoped_lock lock(m_CSEvent);
+    m_NetworkEvents.admitted = m_NetworkEvents.entries.size();
+    m_NetworkPacketEvents.admitted = m_NetworkPacketEvents.entries.size();
+  }
 
  private:
   template <class T>
-  void Push(std::queue<T>& queue, T entry) {
+  struct Line {
+    std::queue<T> entries;
+    size_t admitted = 0;  // the consumer's: of the first entries
+  };
+
+  template <class T>
+  void Push(Line<T>& line, T entry) {
     std::scoped_lock lock(m_CSEvent);
-    queue.push(std::move(entry));
+    line.entries.push(std::move(entry));
   }
 
   template <class T>
-  bool IsFilled(const std::queue<T>& queue) const {
+  T Pop(Line<T>& line) {
     std::scoped_lock lock(m_CSEvent);
-    return !queue.empty();
-  }
-
-  template <class T>
-  T Pop(std::queue<T>& queue) {
-    std::scoped_lock lock(m_CSEvent);
-    T entry = std::move(queue.front());
-    queue.pop();
+    T entry = std::move(line.entries.front());
+    line.entries.pop();
+    --line.admitted;
     return entry;
   }
 
-  mutable std::mutex m_CSEvent;
-  std::queue<NETWORK_EVENT> m_NetworkEvents;
-  std::queue<Packet> m_NetworkPacketEvents;
+  std::mutex m_CSEvent;
+  Line<NETWORK_EVENT> m_NetworkEvents;
+  Line<Packet> m_NetworkPacketEvents;
 };

@@ -2,9 +2,11 @@
 
 #include "base/Faults.h"
 #include "core/Debug.h"
+#include "engine/scene/Time.h"
 #include "protocol/Messages.h"
 
 void NetUnityService::Connect(const std::string& host, int port) {
+  AdmitArrivals();
   m_TcpSession.reset();
   m_Buffer = {};
   m_Failure.clear();
@@ -13,11 +15,13 @@ void NetUnityService::Connect(const std::string& host, int port) {
 }
 
 void NetUnityService::Close() {
+  AdmitArrivals();
   if (m_TcpSession) m_TcpSession->Close();
 }
 
 void NetUnityService::Send(std::vector<uint8_t> data, NetCommon::PacketID id) {
   if (!m_TcpSession) return;
+  AdmitArrivals();
   if (NetCommon::IsAnswered(id)) ++m_AnswersAsked;
   m_TcpSession->Send(std::move(data));
 }
@@ -32,6 +36,7 @@ bool NetUnityService::IsOpen() const {
 }
 
 void NetUnityService::OnStep() {
+  AdmitArrivals();
   if (m_NetEventManager.HasMsg()) {
     const Packet packet = m_NetEventManager.DequeueNetworkMsg();
     if (AppCallbackOnPacket) Faults::Guard(EnumNamePacketID(packet.ID), [&] { AppCallbackOnPacket(packet); });
@@ -40,6 +45,13 @@ void NetUnityService::OnStep() {
     const NETWORK_EVENT event = m_NetEventManager.DequeueNetworkEvent();
     if (AppCallbackOnStatusChanged) AppCallbackOnStatusChanged(event);
   }
+}
+
+void NetUnityService::AdmitArrivals() {
+  const int64_t frame = engine::Time::FrameCount();
+  if (frame == m_AdmittedFrame) return;
+  m_AdmittedFrame = frame;
+  m_NetEventManager.Admit();
 }
 
 void NetUnityService::OnConnected() {

@@ -1,8 +1,11 @@
 // The connection to the game server as the main thread sees it: what the socket thread has received is handed to the
-// callbacks, at most one packet and then one event a frame.
+// callbacks, at most one packet and then one event a frame. A frame hands over only what had come by the time the
+// game first turned to the connection in it: what comes later, such as the answer to a request of the same frame, waits
+// for the next, so that the frame that handles an answer does not hang on how quickly the server gave it.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,12 +45,15 @@ class NetUnityService : public engine::Component, private TcpSession::Listener {
   void OnClosed() override;
   void OnError(const std::string& reason) override;
   void Throw();
+  // On the main thread, before whatever it does with the connection.
+  void AdmitArrivals();
 
   NetEventManager m_NetEventManager;
   ReceiveBuffer m_Buffer;   // the socket thread's
   int m_AnswersQueued = 0;  // the socket thread's
   std::atomic<int> m_AnswersArrived = 0;
   int m_AnswersAsked = 0;
+  int64_t m_AdmittedFrame = -1;
   std::string m_Failure;
   std::unique_ptr<TcpSession> m_TcpSession;  // last, so that its thread ends before the rest is destroyed
 };

@@ -116,7 +116,7 @@ class PlayerMgr : public MgrBase<PlayerMgr> {
   int Mileage = 0;
   int EvolveTicket = 0;
   int HeroTransTicket = 0;
-  int MailDiaTemp = 0;
+  int64_t MailDiaTemp = 0;  // the jewels of the mails opened at once, each up to the most of a purse
   // The HUD shows the element currencies, which hides the floating gain labels.
   bool DungeonSelect = false;
 

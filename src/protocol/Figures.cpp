@@ -95,7 +95,7 @@ void VisitField(const reflection::Object& object, const reflection::Field& field
   const auto& objects = *Schema().objects();
   if (IsWhole(type.base_type())) {
     if (const uint8_t* at = table.GetAddressOf(field.offset()); at && visit.whole)
-      (*visit.whole)(Figure(ShortName(object), name, type.base_type(), at));
+      (*visit.whole)(Figure(ShortName(object), name, type.base_type(), at, &object, &table));
   } else if (type.base_type() == BaseType::String) {
     if (const flatbuffers::String* text = flatbuffers::GetFieldS(table, field); text && visit.text)
       (*visit.text)(TextFigure(ShortName(object), name, text, visit.changes));
@@ -107,7 +107,7 @@ void VisitField(const reflection::Object& object, const reflection::Field& field
     if (IsWhole(type.element()) && visit.whole) {
       const size_t size = flatbuffers::GetTypeSize(type.element());
       for (flatbuffers::uoffset_t i = 0; i < vector->size(); ++i) {
-        (*visit.whole)(Figure(ShortName(object), name, type.element(), vector->Data() + i * size));
+        (*visit.whole)(Figure(ShortName(object), name, type.element(), vector->Data() + i * size, &object, &table));
       }
     } else if (type.element() == BaseType::String && visit.text) {
       for (flatbuffers::uoffset_t i = 0; i < vector->size(); ++i) {
@@ -257,6 +257,14 @@ int64_t Figure::Most() const {
 
 void Figure::Set(int64_t value) const {
   WithNumberType(m_Type, [&]<class Number>(Number) { Write<Number>(m_At, value); });
+}
+
+std::optional<int64_t> Figure::Beside(std::string_view field) const {
+  const reflection::Field* found = m_Object ? m_Object->fields()->LookupByKey(std::string(field).c_str()) : nullptr;
+  if (!found || !IsWhole(found->type()->base_type())) return std::nullopt;
+  const uint8_t* at = m_Record->GetAddressOf(found->offset());
+  if (!at) return found->default_integer();
+  return Figure(Table, field, found->type()->base_type(), at).Value();
 }
 
 void TextFigure::Set(std::string text) const {

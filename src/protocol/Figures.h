@@ -13,13 +13,18 @@
 
 #include "protocol/Messages.h"
 
+namespace reflection {
+struct Object;
+}
+
 namespace NetCommon {
 
 // One whole number in a message body: a field, or an element of a vector field.
 class Figure {
  public:
-  Figure(std::string_view table, std::string_view field, int type, const uint8_t* at)
-      : Table(table), Field(field), m_Type(type), m_At(at) {}
+  Figure(std::string_view table, std::string_view field, int type, const uint8_t* at,
+         const reflection::Object* object = nullptr, const flatbuffers::Table* record = nullptr)
+      : Table(table), Field(field), m_Type(type), m_At(at), m_Object(object), m_Record(record) {}
 
   int64_t Value() const;
   // The least and the most that the field's type holds.
@@ -27,6 +32,9 @@ class Figure {
   int64_t Most() const;
   // Writes `value`, cut to the type, where the figure lies. Only for a body that its caller owns.
   void Set(int64_t value) const;
+  // The whole number in another field of the same record, as a handler reads it: its default when it is absent.
+  // Nothing if the record has no such field.
+  std::optional<int64_t> Beside(std::string_view field) const;
 
   std::string_view Table;  // without the namespace: "Data_Hero"
   std::string_view Field;
@@ -34,6 +42,8 @@ class Figure {
  private:
   int m_Type;  // a reflection::BaseType
   const uint8_t* m_At;
+  const reflection::Object* m_Object;
+  const flatbuffers::Table* m_Record;
 };
 
 // Calls `visit` for every whole number that is present in `body`, a verified table of the kind that `id` names, nested

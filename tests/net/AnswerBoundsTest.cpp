@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/Account_generated.h"
 #include "protocol/Duel_generated.h"
+#include "protocol/Enums_generated.h"
 #include "protocol/Figures.h"
 #include "protocol/Rewards_generated.h"
 #include "protocol/Snapshot_generated.h"
@@ -67,7 +69,72 @@ TEST(AnswerBounds, NameFieldsThatAHandlerReads) {
              });
     });
     EXPECT_TRUE(read) << bound.table << "." << bound.field << " is in no message that the game reads";
+    // A kind that could be cut would leave its figure judged as a kind that it no longer names.
+    if (bound.kindField.empty()) continue;
+    EXPECT_TRUE(IsField(bound.table, bound.kindField)) << bound.table << "." << bound.kindField;
+    for (const FigureBound& other : FigureBounds()) {
+      EXPECT_FALSE(other.field == bound.kindField && (other.table.empty() || other.table == bound.table))
+          << bound.table << "." << bound.kindField << " gives a kind, and has a bound of its own";
+    }
   }
+}
+
+// Each figure whose meaning another field of its record gives, as "Table.Field", with that field.
+const std::map<std::string, std::string_view> kFiguresOfAKind = {
+    {"ResponseBuyInJewelShop.NewValue", "ProductType"},
+    {"ResponseRewardMiniGame.RewardValue", "RewardType"},
+    {"Data_AdventureEvent.RewardValue", "RewardType"},
+    {"Data_Post.Value", "ContentType"},
+    {"Data_OpenPostResult.Value", "Type"},
+};
+
+TEST(AnswerBounds, CutAFigureAsWhatItsKindNamesInEveryMessageThatCarriesIt) {
+  using enum MatterType;
+  const struct {
+    std::vector<MatterType> kinds;
+    int64_t least;
+    int64_t most;
+  } named[] = {
+      {{Coin, Medal}, 0, kMostLong},
+      {{Jewel, Miles, CouragePoint}, 0, kMost},
+      {{Courage, Water, Wind, Earth, Fire, Nature}, 0, kMostLong},
+      {{Item, Item_Artifact, Item_Equip, Hero, Hero_Random, Hero_5GRandom, Hero_6GRandom, Hero_3GRandom, Hero_4GRandom},
+       0,
+       kMostCountOfPlay},
+      {{Hero_MedalReinforce}, 0, Constant::MaxSoldierMedalLevel},
+      {{HeroTransTicket, HeroTransTicket2}, 0, std::numeric_limits<int16_t>::max()},
+      // Nothing that play bounds.
+      {{None, HonorCoin, Buff, Package}, kLeastLong, kMostLong},
+  };
+  std::set<MatterType> kinds;
+  std::set<std::string> carried;
+  for (const auto& group : named) {
+    for (const MatterType kind : group.kinds) {
+      kinds.insert(kind);
+      for (const int64_t value : {kLeastLong, int64_t{-5}, int64_t{40'000}, kMostLong}) {
+        for (const PacketID id : EnumValuesPacketID()) {
+          if (!IsResponse(id) && !std::string_view(EnumNamePacketID(id)).starts_with("Notify")) continue;
+          Packet packet = WholeMessage::Of(id);
+          ForEachFigure(id, packet.Message, [&](const Figure& figure) {
+            for (const auto& [name, kindField] : kFiguresOfAKind) {
+              if (name.starts_with(std::string(figure.Table) + ".") && figure.Field == kindField)
+                figure.Set(static_cast<int64_t>(kind));
+            }
+            if (kFiguresOfAKind.contains(WholeMessage::NameOf(figure))) figure.Set(value);
+          });
+          const Packet within = WithinBounds(packet).value_or(packet);
+          ForEachFigure(id, within.Message, [&](const Figure& figure) {
+            if (!kFiguresOfAKind.contains(WholeMessage::NameOf(figure))) return;
+            carried.insert(WholeMessage::NameOf(figure));
+            EXPECT_EQ(figure.Value(), std::clamp(value, group.least, group.most))
+                << EnumNamePacketID(id) << ", " << WholeMessage::NameOf(figure) << " as " << EnumNameMatterType(kind);
+          });
+        }
+      }
+    }
+  }
+  EXPECT_EQ(kinds.size(), std::size(EnumValuesMatterType())) << "a kind that names no figure here";
+  EXPECT_EQ(carried.size(), kFiguresOfAKind.size()) << "a figure of a kind that no answer carries";
 }
 
 TEST(AnswerBounds, CutFiguresToWhatPlayBringsAndLeaveTheRest) {

@@ -1,7 +1,7 @@
 // Feeds the running game the server's own messages changed at random; its real answers with their figures at the
-// extremes of their types; every kind of answer and notice whole, each figure at both extremes and each amount
-// carried as text at what no honest server writes; and save codes that no game wrote. None may crash the game or end
-// in a fault.
+// extremes of their types; every kind of answer and notice whole, each figure at both extremes, each figure whose kind
+// another field gives at both as each kind, and each amount carried as text at what no honest server writes; and save
+// codes that no game wrote. None may crash the game or end in a fault.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -230,6 +230,32 @@ constexpr std::string_view kSourceNames[] = {", whole,", ", the server's own,", 
 constexpr Turn kTurns[] = {{true, Source::Whole}, {false, Source::Whole}, {true, Source::Real},
                            {false, Source::Real}, {true, Source::Owned},  {false, Source::Owned}};
 
+// Every field of the schema that holds a MatterType, as "Table.Field": the kind of a reward, price or currency, which
+// gives the figures beside it their meaning.
+const std::set<std::string>& KindFields() {
+  static const std::set<std::string> fields = [] {
+    std::set<std::string> fields;
+    const reflection::Schema& schema = WholeMessage::Schema();
+    for (const reflection::Object* object : *schema.objects()) {
+      for (const reflection::Field* field : *object->fields()) {
+        const reflection::Type& type = *field->type();
+        if (!WholeMessage::IsWhole(type.base_type()) || type.index() < 0) continue;
+        if (schema.enums()->Get(type.index())->name()->string_view() != "NetCommon.MatterType") continue;
+        fields.insert(std::string(WholeMessage::ShortName(*object)) + "." + field->name()->str());
+      }
+    }
+    return fields;
+  }();
+  return fields;
+}
+
+// The fields of a kind of message that give a kind.
+std::set<std::string> KindFieldsOf(PacketID kind) {
+  std::set<std::string> fields;
+  std::ranges::set_intersection(WholeMessage::FiguresOf(kind), KindFields(), std::inserter(fields, fields.end()));
+  return fields;
+}
+
 bool NamesARecord(std::string_view field) {
   return field.ends_with("ID") || field.ends_with("Id") || field.ends_with("PK") || field.ends_with("Uid");
 }
@@ -295,6 +321,17 @@ class ExtremeAnswers {
     m_Text.reset();
   }
 
+  // Delivers the kind whole, naming the player's records, with every field that gives a kind at `matter` and every
+  // other figure at the most of its type, or at the least.
+  void DeliverOfKind(PacketID kind, NetCommon::MatterType matter, bool most) {
+    m_Matter = matter;
+    Deliver(kind, {.most = most, .source = Source::Owned});
+    m_Matter.reset();
+  }
+
+  // The fields that give a kind, as "Table.Field", that reached the game set to each MatterType.
+  std::map<NetCommon::MatterType, std::set<std::string>> ofKind;
+
   // The figures of each kind, as "Table.Field", that reached the game whole at the most of their type, and at the
   // least.
   std::map<PacketID, std::set<std::string>> most, least;
@@ -331,6 +368,10 @@ class ExtremeAnswers {
     std::set<std::string> set;
     NetCommon::ForEachFigure(packet.ID, packet.Message, [&](const NetCommon::Figure& figure) {
       if (figure.Table == EnumNamePacketID(packet.ID) && figure.Field == "Result") return;
+      if (m_Matter && KindFields().contains(WholeMessage::NameOf(figure))) {
+        if (AllAnswers().Handles(packet.ID)) ofKind[*m_Matter].insert(WholeMessage::NameOf(figure));
+        return figure.Set(static_cast<int64_t>(*m_Matter));
+      }
       if (m_Turn.source == Source::Real && NamesARecord(figure.Field)) return;
       if (m_Turn.source == Source::Owned) {
         if (const auto owned = OwnedRecord(figure.Table, figure.Field, m_Turn.most)) return figure.Set(*owned);
@@ -366,7 +407,8 @@ class ExtremeAnswers {
   playtest::Driver& m_Driver;
   std::optional<PacketID> m_Kind;
   Turn m_Turn{};
-  std::optional<std::string> m_Text;  // while only the amounts carried as text are set
+  std::optional<std::string> m_Text;              // while only the amounts carried as text are set
+  std::optional<NetCommon::MatterType> m_Matter;  // while the fields that give a kind are set to one
 };
 
 // The kinds that each window reads, with the taps that open it; a kind that no window reads is taken in the game
@@ -611,6 +653,44 @@ TEST_F(AnswerFuzzSlow, EveryKindWithItsFiguresAtTheExtremesCrashesNothing) {
     const std::set<std::string> reached = read ? FiguresToSet(kind) : std::set<std::string>{};
     EXPECT_EQ(answers.most[kind], reached);
     EXPECT_EQ(answers.least[kind], reached);
+  }
+  Play("wait 5");
+}
+
+TEST_F(AnswerFuzzSlow, EveryFigureWhoseKindAnotherFieldGivesStaysWithinPlayAtItsExtremesAsEachKind) {
+  Start({.account = "late"});
+  Play("enter");
+  ExtremeAnswers answers(Driver());
+  std::set<PacketID> delivered;
+  for (const Readers& readers : AllReaders()) {
+    std::vector<PacketID> kinds;
+    std::ranges::copy_if(readers.kinds, std::back_inserter(kinds),
+                         [&](PacketID kind) { return !KindFieldsOf(kind).empty() && !delivered.contains(kind); });
+    delivered.insert(kinds.begin(), kinds.end());
+    // A mail is opened as the list gave it, so the list comes first with the same kind.
+    for (const NetCommon::MatterType matter : NetCommon::EnumValuesMatterType()) {
+      for (const bool most : {true, false}) {
+        for (const PacketID kind : kinds) {
+          if (kind == kinds.front() || !NetworkManager::InGameScene()) Open(readers);
+          // The crash car's prize, a hero, jewels or medals by its kind, is taken only while that game is played.
+          if (kind == PacketID::ResponseRewardMiniGame) {
+            PlayerMgr::Inst().ActivatedBonusGame = MiniGameType::Minigame_CrashCar;
+          }
+          answers.DeliverOfKind(kind, matter, most);
+          EXPECT_THAT(FiguresBeyondPlay(), testing::IsEmpty())
+              << EnumNamePacketID(kind) << " as " << EnumNameMatterType(matter)
+              << (most ? " at the most" : " at the least");
+        }
+      }
+    }
+  }
+
+  std::set<std::string> read;
+  for (const PacketID kind : delivered) {
+    if (AllAnswers().Handles(kind)) read.merge(KindFieldsOf(kind));
+  }
+  for (const NetCommon::MatterType matter : NetCommon::EnumValuesMatterType()) {
+    EXPECT_EQ(answers.ofKind[matter], read) << EnumNameMatterType(matter);
   }
   Play("wait 5");
 }

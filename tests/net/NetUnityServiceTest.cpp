@@ -79,6 +79,22 @@ TEST_F(Connection, AFrameDeliversOnePacketAndThenOneEvent) {
   EXPECT_THAT(NextFrame(), ElementsAre());
 }
 
+// However quickly they come, an answer is handed over in the frame after its request, and so is the end of a close.
+TEST_F(Connection, WhatComesDuringAFrameWaitsForTheNext) {
+  Open();
+  const auto answeredAtOnce = [&] {
+    Send(PacketID::RequestLogin);
+    peer.Receive();
+    peer.Send(FrameOf(PacketID::ResponseLogin));
+    WaitUntil([&] { return !service.InFlight(); });
+    service.Close();
+    WaitUntil([&] { return !service.InFlight(); });
+  };
+  engine::World::Frame(0.1f, {.input = answeredAtOnce});
+  EXPECT_THAT(std::exchange(delivered, {}), ElementsAre());
+  EXPECT_THAT(NextFrame(), ElementsAre("ResponseLogin", "disconnected"));
+}
+
 TEST_F(Connection, AnImpossibleLengthClosesItAndTheNextSessionStartsClean) {
   for (const Bytes& length : {Bytes{3, 0, 0, 0}, Bytes{0xFC, 0xFF, 0xFF, 0xFF}, Bytes{0xFF, 0xFF, 0xFF, 0x7F}}) {
     Open();

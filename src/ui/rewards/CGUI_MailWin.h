@@ -10,7 +10,8 @@
 
 namespace NetCommon {
 struct ResponsePostList;
-}
+enum class MatterType : uint8_t;
+}  // namespace NetCommon
 
 class MailCellData;
 
@@ -32,8 +33,9 @@ class CGUI_MailWin : public INGUIWin {
 
   // What was taken (MailRewards.cpp)
 
-  // Applies one opened letter. `medal` is the new medal balance.
-  void GetMailItemOne(int64_t mailindex, int64_t value, int64_t randomvalue, const std::optional<BigInteger>& medal);
+  // Applies one opened letter, of the kind `type`. `medal` is the new medal balance.
+  void GetMailItemOne(int64_t mailindex, NetCommon::MatterType type, int64_t value, int64_t randomvalue,
+                      const std::optional<BigInteger>& medal);
   void SettingMailPopUpCell();
   // Stays shut when there is nothing to sum up.
   void OpenMailPopUp();

@@ -2,7 +2,9 @@
 
 #include "app/CNGUIManager.h"
 #include "app/LanguageM.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
+#include "core/Debug.h"
 #include "engine/widgets/Widgets.h"
 #include "player/ItemCellData.h"
 #include "player/PlayerMgr.h"
@@ -51,10 +53,15 @@ void ShowTotal(engine::Object& cell, std::string_view icon, const BigInteger& to
 
 }  // namespace
 
-void CGUI_MailWin::GetMailItemOne(int64_t mailindex, int64_t value, int64_t randomvalue,
+void CGUI_MailWin::GetMailItemOne(int64_t mailindex, MatterType type, int64_t value, int64_t randomvalue,
                                   const std::optional<BigInteger>& medal) {
   const auto found = std::ranges::find(MailList, mailindex, &MailCellData::IdentificationCode);
-  if (found != MailList.end()) {
+  // The value is bound as what the answer says it is, and the mail is taken as what the list said: if the two differ,
+  // neither can be trusted, and the mail stays until the list is read again.
+  if (found != MailList.end() && (*found)->RewardType != type) {
+    Debug::LogError(Format("the mail {0} was listed as {1} and opened as {2}", mailindex,
+                           NetCommon::EnumNameMatterType((*found)->RewardType), NetCommon::EnumNameMatterType(type)));
+  } else if (found != MailList.end()) {
     const std::shared_ptr<MailCellData> mail = *found;
     if (Apply(*mail, value, randomvalue, medal)) std::erase(MailList, mail);
   }
@@ -74,7 +81,7 @@ bool CGUI_MailWin::Apply(const MailCellData& mail, int64_t value, int64_t random
       break;
     case MatterType::Jewel:
       player.Dia(number);
-      player.MailDiaTemp += static_cast<int>(mail.Value);
+      player.MailDiaTemp += mail.Value;
       MailPopup_Total_Dia += mail.Value;
       break;
     case MatterType::Medal:
