@@ -266,10 +266,7 @@ class TcpServer::Listener {
     if (!connection->received.HavePacket()) {
       const std::optional<size_t> read = ReadOnce(connection);
       if (!read) return;
-      // A read that did not fill its chunk took all there was.
-      if (*read < kBytesPerRead && !connection->received.HavePacket()) {
-        return connection->hasEnded ? CloseAfterAnswers(connection) : AwaitData(connection);
-      }
+      if (*read == 0) return connection->hasEnded ? CloseAfterAnswers(connection) : AwaitData(connection);
     }
     asio::post(m_Io, [this, connection] {
       if (IsServed(*connection)) TakeTurn(connection);
@@ -292,7 +289,8 @@ class TcpServer::Listener {
   }
 
   // How much arrived, which may be nothing, as after its client's end; nothing at all once the connection is closed.
-  // Each read asks not to wait, which spares the many connections that a flood opens a call to set their sockets so.
+  // Each read asks not to wait itself, rather than count on asio to have set the socket so, which it does at the first
+  // wait for its data.
   std::optional<size_t> ReadOnce(const ConnectionPtr& connection) {
     if (connection->hasEnded) return 0;
     std::array<uint8_t, kBytesPerRead> chunk;

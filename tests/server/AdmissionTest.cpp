@@ -78,17 +78,17 @@ TEST(Admission, ANewcomerToAFullServerTakesThePlaceOfTheLongestWaiting) {
 }
 
 // A login takes a connection out of those without an account, and a logout puts it at the back, however long it was
-// open: the order is that of their waits. A login that fails leaves a connection without an account too.
+// open: the order is that of their waits. A login that fails leaves a connection without an account too, at the back.
 TEST(Admission, ThoseWithoutAnAccountGiveWayInTheOrderOfTheirWaits) {
   Admitting admitting({.peers = 8, .waitingPeers = 1, .waitingGrace = {}});
   admitting.Accept(2);
   EXPECT_THAT(admitting.admission.LoggedIn(1, 7).loggedOut, IsEmpty());
+  admitting.admission.LoggedIn(2, 8);
   admitting.Accept(1);
   EXPECT_THAT(admitting.admission.LoggedIn(3, 7).loggedOut, ElementsAre(1));
   admitting.Accept(1);
-  admitting.admission.LoggedIn(4, 8);
-  admitting.admission.LoggedIn(4, 0);
-  EXPECT_THAT(admitting.Judged(&Admission::EndGraces), ElementsAre(2, 1));
+  admitting.admission.LoggedIn(2, 0);
+  EXPECT_THAT(admitting.Judged(&Admission::EndGraces), ElementsAre(1, 4));
   EXPECT_THAT(admitting.Judged(&Admission::EndGraces), IsEmpty());
   EXPECT_EQ(admitting.admission.Open(), 2);
 }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <future>
 #include <list>
 #include <mutex>
 #include <numeric>
@@ -36,8 +38,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a test waits for what the server is sure to do, however slow the build and however busy the machine.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VEDAN_SANITIZED
+#endif
+#endif
+
+// How long a test waits for what the server is sure to do, however busy the machine. The sanitizers make a build ten
+// times slower; without them, a server that never does it fails the test the sooner.
+#ifdef VEDAN_SANITIZED
 constexpr std::chrono::seconds kPatience = 60s;
+#else
+constexpr std::chrono::seconds kPatience = 10s;
+#endif
 
 // Stands in for the server's clock, which the server reads once for each request that it handles (and for each line of
 // its log of connections): counts those, and can hold the server's thread inside one, so that whatever arrives
@@ -51,7 +64,10 @@ class Gate {
       if (m_IsClosed) {
         const int hold = ++m_Holds;
         m_Changed.notify_all();
-        m_Changed.wait(lock, [&] { return !m_IsClosed || m_Passed >= hold; });
+        // A test that stops before it opens the gate would otherwise leave the server's thread held for ever.
+        if (!m_Changed.wait_for(lock, kPatience, [&] { return !m_IsClosed || m_Passed >= hold; })) {
+          ADD_FAILURE() << "the server was held for all the patience";
+        }
         m_Passed = std::max(m_Passed, hold);
       }
       return DateTime::SystemUtcNow();
@@ -145,14 +161,35 @@ class Peer {
   // A small receive buffer keeps the system from taking up much of what the server sends.
   explicit Peer(int port, int receiveBuffer = 0) {
     if (receiveBuffer > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // For the connect too.
     const timeval patience{kPatience.count(), 0};
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(m_Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << "the server's system takes no connection in";
   }
   ~Peer() { close(m_Socket); }
 
-  void Send(std::span<const uint8_t> bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // The port of its own end, as the server names it.
+  int LocalPort() const {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &size);
+    return ntohs(own.sin_port);
+  }
+
+  // Whatever the server does with the connection, unless it takes nothing in for all the patience.
+  void Send(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        ADD_FAILURE() << "the server takes nothing in of what is sent, nor closes";
+      }
+      if (sent <= 0) return;
+      bytes = bytes.subspan(sent);
+    }
+  }
 
   // Until the server's system has taken all that was sent, which it does whether or not the server reads it.
   void AwaitDelivered() {
@@ -374,9 +411,9 @@ TEST(TcpServer, TheFullestMessageOfEachKindIsWithinItsBound) {
   }
 }
 
-// The game is never handed the longer message: the store runs no statement for it. The log names it, whole for each
-// kind on a clock that passes the log's interval between them. A connection that was sent answers has an end after
-// them; one that was sent nothing, a reset.
+// The game is never handed the longer message: the store runs no statement for it. The log names it and the client's
+// address, whole for each kind on a clock that passes the log's interval between them. A connection that was sent
+// answers has an end after them; one that was sent nothing, a reset.
 TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
   std::atomic<int> seconds = 0;
   TcpServer running(
@@ -405,8 +442,9 @@ TEST(TcpServer, AMessageLongerThanAnyOfItsKindClosesTheConnectionUnread) {
     EXPECT_TRUE(stranger.AwaitHangUp()) << EnumNamePacketID(kind);
     EXPECT_TRUE(stranger.WasReset()) << EnumNamePacketID(kind);
     EXPECT_EQ(statements(), before) << EnumNamePacketID(kind);
-    EXPECT_THAT(log.Text(), testing::HasSubstr(
-                                Format("it sent a {0} of {1} bytes", EnumNamePacketID(kind), LongestBody(kind) + 1)));
+    EXPECT_THAT(log.Text(),
+                testing::HasSubstr(Format("dropped 127.0.0.1:{0}: it sent a {1} of {2} bytes", peer.LocalPort(),
+                                          EnumNamePacketID(kind), LongestBody(kind) + 1)));
     seconds += 10;
   }
 }
@@ -788,6 +826,7 @@ TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
           Frame(RequestLoginT{.Type = LoginType::First, .SubType = LoginSubType::Guest, .Value = id, .Version = 20});
       while (!isOver) {
         for (Peer& connection : account) {
+          if (isOver) return;
           connection.Send(login);
           connection.AwaitLogin();
         }
@@ -797,7 +836,13 @@ TEST(TcpServer, OneAccountLoggedInOnManyConnectionsInTurnKeepsNoOneOut) {
     EXPECT_EQ(player.LogIn("").Result, PacketResult::Success);
     isOver = true;
   }
-  EXPECT_EQ(std::ranges::count_if(account, &Peer::IsServed), 2);
+  // All asked at once, so that a server which leaves those that it dropped open fails the test within one patience,
+  // not one for each.
+  std::vector<std::future<bool>> served;
+  for (Peer& connection : account) {
+    served.push_back(std::async(std::launch::async, [&connection] { return connection.IsServed(); }));
+  }
+  EXPECT_EQ(std::ranges::count_if(served, [](std::future<bool>& each) { return each.get(); }), 2);
 }
 
 // Connections opened as fast as one client can, more than may be open, each with nothing sent, part of a frame's head,
@@ -850,15 +895,19 @@ TEST(TcpServer, AFloodOfRefusalsIsCountedInTheLog) {
         {.utcNow = [&seconds] { return DateTime(2026, 3, 2).AddSeconds(seconds); }, .limits = {.peers = 1}});
     Peer player(running.Port());
     player.LogIn("");
+    // Stops at the first that is not closed, which has failed the test already.
     const auto refuse = [&](int peers) {
-      for (int peer = 0; peer < peers; ++peer) EXPECT_TRUE(Peer(running.Port()).AwaitHangUp());
+      for (int peer = 0; peer < peers; ++peer) {
+        if (!Peer(running.Port()).AwaitHangUp()) return false;
+      }
+      return true;
     };
-    refuse(1);
+    ASSERT_TRUE(refuse(1));
     seconds = 9;
-    refuse(3);
+    ASSERT_TRUE(refuse(3));
     seconds = 10;
     EXPECT_TRUE(log.Await("refused 3 connections while 1 was open in the last 10 s\n")) << log.Text();
-    refuse(3);
+    ASSERT_TRUE(refuse(3));
   }
   const std::string text = log.Text();
   EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;
@@ -900,13 +949,17 @@ TEST(TcpServer, UnfinishedMessagesHoldOnlySoMuchInAll) {
   EXPECT_TRUE(player.IsServed());
 }
 
-// Answers of about 7 MB, more than the system takes up yet less than one connection may leave unread.
+// Answers of about 7 MB, less than one connection may leave unread. The systems on either side take up only a few
+// kilobytes of them, so that the bound of all together is passed within a few dozen answers, however slowly the server
+// comes to each.
 TEST(TcpServer, UnreadAnswersHoldOnlySoMuchInAll) {
   TcpServer running({.limits = {.unsentBytes = 100'000}});
   Peer player(running.Port());
   player.LogIn("");
   Peer greedy(running.Port(), 4096);
   greedy.LogIn("");
+  const int kernelBuffer = 4096;
+  ASSERT_EQ(setsockopt(greedy.ServerEnd(), SOL_SOCKET, SO_SNDBUF, &kernelBuffer, sizeof kernelBuffer), 0);
   Bytes requests;
   for (int request = 0; request < 3000; ++request) {
     const Bytes frame = Frame(RequestUserInfoT{});
@@ -944,6 +997,18 @@ TEST(TcpServer, DropsWhatAClientThatLeftStillAsked) {
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_LT(gate.Handled() - before, kRequests / 2) << "requests handled after the client left";
+}
+
+// A client that waits for each answer has it as soon as it is written, not once the system has had the client's
+// acknowledgement of the one before, which the client's system may hold back for a while.
+TEST(TcpServer, AnswersLeaveWithoutWaitingForTheLastToBeAcknowledged) {
+  TcpServer running({});
+  Peer player(running.Port());
+  EXPECT_TRUE(player.IsServed());
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  ASSERT_EQ(getsockopt(player.ServerEnd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+  EXPECT_EQ(noDelay, 1);
 }
 
 TEST(TcpServer, BlamesTheDatabaseNotThePortForAFolderThatIsAFile) {
