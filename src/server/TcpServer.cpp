@@ -39,10 +39,8 @@ using Clock = std::chrono::steady_clock;
 // What one connection is served in its turn, before the others have theirs.
 constexpr int kMessagesPerTurn = 4;
 constexpr size_t kBytesPerRead = 16384;
-// What the acceptor takes in at one turn, before the connections have theirs. Beside a player who keeps the thread
-// busy, a turn must take in more than one client opens meanwhile, or the system's queue overflows and drops the
-// connects of honest clients, who try again only a second later; a turn of these takes a few milliseconds.
-constexpr int kAcceptsPerTurn = 128;
+// What the acceptor takes in at one turn, before the connections have theirs.
+constexpr int kAcceptsPerTurn = 16;
 
 struct Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
