@@ -5,9 +5,12 @@
 #include <iostream>
 #include <optional>
 
+#include "net/Answers.h"
 #include "net/NetworkManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "protocol/Messages.h"
+#include "protocol/ReceiveBuffer.h"
 
 // The fixture of tests that play the real game and look at its state in between:
 //
@@ -24,6 +27,13 @@ class PlayTest : public testing::Test {
   void Play(std::string_view script) { playtest::RunScript(Driver(), script, "script", std::cout); }
 
   playtest::Driver& Driver() { return m_Driver.value(); }
+
+  // As if the server had sent it.
+  static void Receive(const auto& message) {
+    ReceiveBuffer buffer;
+    buffer.DataReceive(NetCommon::Frame(message));
+    AllAnswers().Dispatch(buffer.TakePacket());
+  }
 
   // After a lost connection: until the game has logged in again, read its snapshot and sent what follows it.
   void AwaitReconnection() {

@@ -36,13 +36,6 @@ class DuelSlow : public PlayTest {
   static PlayerMgr& Player() { return PlayerMgr::Inst(); }
   static CGUI_PVPWin& League() { return *Window<CGUI_PVPWin>(); }
 
-  // As if the server had sent it.
-  static void Answer(const auto& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   // The rival's heroes are built behind the fade, so their level can still be chosen.
   void Duel(int rivalLevel) {
     Play("tap League_Tab_SearchBtn\n until shown Battle_Group");
@@ -97,11 +90,11 @@ TEST_F(DuelSlow, ARefusedSearchOrResultLeavesNothingStuck) {
   Player().IsPVPCheck = true;
   ResponsePvpStartT nobody;
   nobody.Result = PacketResult::PvpNotMatchUser;
-  Answer(nobody);
+  Receive(nobody);
   Play("wait 0.5\n expect key PublicPoup_Win 전투대상없음\n back");
 
   Duel(200);
-  Answer(ResponsePvpResultT{.Result = PacketResult::PvpNotFoundState});
+  Receive(ResponsePvpResultT{.Result = PacketResult::PvpNotFoundState});
   ExpectStagesAgain(0);
   EXPECT_EQ(Player().PVP_Score, 990);
 }
@@ -131,16 +124,16 @@ TEST_F(DuelSlow, OddAnswersAreShownAsFarAsTheyMakeSense) {
   Add(start.ItemArray, {.ItemID = 999999});
   for (const int id : {3, 999999, 4, 6}) Add(start.MagicArray, {.MagicID = id, .Level = 99});
   Player().Active_PvpEnemy_SetSkill[1] = 2;
-  Answer(start);
+  Receive(start);
   EXPECT_TRUE(Player().Active_PvpEnemy_SetSkill.empty());
   EXPECT_EQ(Player().PvpEnemyHero.back()->PvpIndex, 12);
   League().SettingEnemyHpBar(12, 0);
   League().SettingHiddenMagic(3);
   Play("wait 3\n expect hidden Magic_1/Question\n tap \"Skill_1 Sprite\"\n wait 1\n audit");
 
-  Answer(detail);
+  Receive(detail);
   Play("expect hidden UserDetail_Icons/Slot_0\n expect shown UserDetail_Icons/Slot_11");
-  Answer(ResponseUserDetailT{});
+  Receive(ResponseUserDetailT{});
   Play("expect hidden UserDetail_Icons/Slot_11");
 }
 
@@ -151,7 +144,7 @@ TEST_F(DuelSlow, PlacesWithinALeagueDecideTheAnnouncedRewards) {
                {1503, 250, 1250}, {1502, 245, 1225}, {1501, 240, 1200}, {1500, 234, 1175}, {100, 0, 0}};
   ResponsePvpTopRankT answer;
   for (const auto& row : kRows) Add(answer.RankArray, {.Score = row.score});
-  Answer(answer);
+  Receive(answer);
   for (const auto& row : Player().PvpTopRank) {
     EXPECT_EQ(row->RewardDia, kRows[row->Index].jewels);
     EXPECT_EQ(row->RewardBrave, kRows[row->Index].courage);
@@ -164,7 +157,7 @@ TEST_F(DuelSlow, TheLeagueTableKeepsWhoEachMemberIs) {
   ResponsePvpRankT answer;
   Add(answer.RankArray, {.AccPK = 71, .Nick = "Crow", .Score = 1200, .Rank = 3, .AtkTotal = 4, .AtkSuccess = 1});
   Add(answer.RankArray, {.AccPK = 72, .Nick = "Wren", .Score = 1100, .Rank = 4});
-  Answer(answer);
+  Receive(answer);
   ASSERT_EQ(Player().PvpMyRank.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Player().PvpMyRank[i]->AccPK, 71 + i);
@@ -183,14 +176,14 @@ TEST_F(DuelSlow, DefenceRecordsAreListedAndCollected) {
   const int64_t twoDaysAgo = Player().GameTime.AddHours(-48.25).Ticks();
   Add(records.RecordArray,
       {.Nick = "Crow", .Score = 700, .PvpResult = 3, .RegDate = twoDaysAgo, .PlusCourage = 5, .PlusScore = 12});
-  Answer(records);
+  Receive(records);
   Play("wait 0.1\n expect key Result_Label 방어성공\n expect text TIme_Label \"48 h ago\"\n audit");
   Play("tap GetReward_Btn\n wait 0.5\n expect hidden DefensePopup");
 
   ResponsePvpRecordRewardT reward;
   reward.RemainScore = 1002;
   reward.RemainCourage = 5;
-  Answer(reward);
+  Receive(reward);
   Play("wait 0.5\n expect text DefPopup_Trophy_Value 12\n audit\n back\n expect hidden DefensePopup");
   EXPECT_EQ(Player().PVP_Rank, PvpLeagueType::Gold);
 }

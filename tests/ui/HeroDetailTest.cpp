@@ -57,13 +57,6 @@ class HeroDetailSlow : public PlayTest {
     }
   }
 
-  template <class Message>
-  static void Receive(const Message& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(NetCommon::Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   // As the hero's unit has it; 0 while it is not on the field.
   static BigInteger AttackInBattle(int uid) {
     for (const auto& unit : Player().PlayerTeamObj) {

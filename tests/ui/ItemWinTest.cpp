@@ -83,9 +83,7 @@ TEST_F(ItemWinSlow, OffersThatArriveAfterLeavingTheMarketStayOutOfTheLoadout) {
 }
 
 TEST_F(ItemWinSlow, AMarketRefreshOfAnyCategoryTakesTheJewelBalance) {
-  ReceiveBuffer buffer;
-  buffer.DataReceive(Frame(ResponseShakeItemMarketT{.Category = MatterType::Item_Equip, .RemainJewel = 4321}));
-  AllAnswers().Dispatch(buffer.TakePacket());
+  Receive(ResponseShakeItemMarketT{.Category = MatterType::Item_Equip, .RemainJewel = 4321});
   EXPECT_EQ(Player().Dia(), 4321);
 }
 

@@ -24,13 +24,6 @@ class MailSlow : public PlayTest {
     Play("enter\n tap Mail_Btn\n wait 1");
   }
 
-  template <class Message>
-  static void Receive(const Message& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   static void List(std::initializer_list<Data_PostT> mails) {
     ResponsePostListT list;
     for (const Data_PostT& mail : mails) list.PostList.push_back(std::make_unique<Data_PostT>(mail));

@@ -46,13 +46,6 @@ class MinigamesSlow : public PlayTest {
         .UpdateTime = PlayerMgr::Inst().GameTime.Ticks(), .RewardType = type, .RewardValue = value, .HeroID = hero});
   }
 
-  template <class Message>
-  static void Receive(const Message& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   static engine::Object& Arcade() { return *Window<CGUI_BonusGameWin>()->MemWin; }
 
   // The cell of a reel that stands on its mark.

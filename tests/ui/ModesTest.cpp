@@ -76,13 +76,6 @@ class ModesSlow : public PlayTest {
             until shown TouchArea)");
   }
 
-  template <class Message>
-  static void Receive(const Message& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   static bool StagesRun() {
     const PlayerMgr& player = PlayerMgr::Inst();
     return StageMgr::Inst().State == StageState::Start && !player.IsDungeonCheck && !player.IsChallangeCheck;

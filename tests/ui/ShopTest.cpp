@@ -32,13 +32,6 @@ class ShopSlow : public PlayTest {
     Play("wait 0.5\n tap Shop_Buy_Popup/Buy_Btn\n wait 0.5");
   }
 
-  template <class Message>
-  static void Answer(const Message& message) {
-    ReceiveBuffer buffer;
-    buffer.DataReceive(Frame(message));
-    AllAnswers().Dispatch(buffer.TakePacket());
-  }
-
   // Runs `before` once, just ahead of the game's handling of the next answer of that kind.
   static void BeforeAnswer(PacketID kind, std::function<void()> before) {
     const auto service = NetworkManager::Inst().Owner().Get<NetUnityService>();
@@ -85,7 +78,7 @@ TEST_F(ShopSlow, HeroesAndTicketsComeWithTheAnswer) {
   EXPECT_EQ(PlayerMgr::Inst().EvolveTicket, 4);
   EXPECT_EQ(PlayerMgr::Inst().HeroTransTicket, 4);
 
-  Answer(ResponseBuyInJewelShopT{.RemainJewel = 7, .ProductType = MatterType::Hero});
+  Receive(ResponseBuyInJewelShopT{.RemainJewel = 7, .ProductType = MatterType::Hero});
   Play("expect heroes == 17\n expect jewels == 7");
 }
 
@@ -171,7 +164,7 @@ TEST_F(ShopSlow, ADrawThatBringsNothingFreesTheButtons) {
   Play("tap Item_Btn_dia\n wait 2.5\n expect items == 6\n tap Char_Btn_dia\n until heroes == 17 3\n back");
 
   player.PvpBraveGachaBuyCheck = 0;
-  Answer(ResponseBuyInCourageShopT{.ProductID = 9999, .NewUID = 500});
+  Receive(ResponseBuyInCourageShopT{.ProductID = 9999, .NewUID = 500});
   Play("wait 2\n expect items == 6");
 }
 
